@@ -1,0 +1,78 @@
+#include "engine/core/component.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+std::string Component::describe() const {
+  return (object_ ? "\"" + object_->path() + "\"" : std::string("(detached)")) + " " + typeName();
+}
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (object_ && object_->inWorld_) world().componentEnabledChanged(*this);
+}
+
+void Component::bind(std::string name, std::function<void()> handler) {
+  operations_[std::move(name)] = [h = std::move(handler)](const std::string&) { h(); };
+}
+
+void Component::bindWithArgument(std::string name, std::function<void(const std::string&)> handler) {
+  operations_[std::move(name)] = std::move(handler);
+}
+
+bool Component::hasOperation(std::string_view name) const { return operations_.find(name) != operations_.end(); }
+
+bool Component::callOperation(std::string_view name, const std::string& argument) {
+  auto it = operations_.find(name);
+  if (it == operations_.end()) return false;
+  // Copy the handler: it may rebind operations of this component while it runs.
+  auto handler = it->second;
+  handler(argument);
+  return true;
+}
+
+void Component::invoke(std::string_view operation, double delaySeconds, std::string argument) {
+  if (!hasOperation(operation)) {
+    world().reportError(describe() + ": delayed call of unknown operation \"" + std::string(operation) + "\"");
+    return;
+  }
+  world().scheduler().callLater(*this, std::string(operation), delaySeconds, std::move(argument));
+}
+
+void Component::invokeRepeating(std::string_view operation, double delaySeconds, double intervalSeconds) {
+  if (!hasOperation(operation)) {
+    world().reportError(describe() + ": repeating call of unknown operation \"" + std::string(operation) + "\"");
+    return;
+  }
+  world().scheduler().callRepeating(*this, std::string(operation), delaySeconds, intervalSeconds);
+}
+
+void Component::cancelInvoke(std::string_view operation) { world().scheduler().cancel(*this, operation); }
+void Component::cancelInvoke() { world().scheduler().cancelAll(*this); }
+bool Component::isInvoking(std::string_view operation) const { return world().scheduler().pending(*this, operation); }
+
+ComponentRegistry& ComponentRegistry::global() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+bool ComponentRegistry::add(const std::string& typeName, Factory factory) {
+  if (factories_.count(typeName)) throw EngineError("component type \"" + typeName + "\" is registered twice");
+  factories_[typeName] = std::move(factory);
+  return true;
+}
+
+std::unique_ptr<Component> ComponentRegistry::create(std::string_view typeName) const {
+  auto it = factories_.find(typeName);
+  if (it == factories_.end()) return nullptr;
+  return it->second();
+}
+
+bool ComponentRegistry::has(std::string_view typeName) const { return factories_.find(typeName) != factories_.end(); }
+
+}  // namespace engine
