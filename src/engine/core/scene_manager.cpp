@@ -9,7 +9,7 @@ namespace engine {
 float AsyncLoad::progress() const {
   if (done_) return 1.0f;
   if (read_) return 0.9f;
-  return 0.0f;
+  return readProgress_;
 }
 
 SceneManager::SceneManager(World& world) : world_(world) {}
@@ -28,7 +28,7 @@ void SceneManager::activate(const std::string& name, const SceneFile& file) {
   world_.clearScene();
   world_.prefs().quietMoment();
   current_ = name;
-  for (auto& r : roots) world_.adopt(std::move(r));
+  world_.adoptRoots(std::move(roots));
 }
 
 void SceneManager::loadNow(const std::string& name) { activate(name, readSceneFile(pathOf(name))); }
@@ -43,6 +43,7 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(const std::string& name) {
   op->reading_ = std::async(std::launch::async, [path, raw] {
     SceneFile f;
     try {
+      raw->readProgress_ = 0.1f;
       f = readSceneFile(path);
     } catch (...) {
       raw->read_ = true;

@@ -28,6 +28,7 @@ class AsyncLoad {
   std::string name_;
   std::future<SceneFile> reading_;
   std::atomic<bool> read_{false};
+  std::atomic<float> readProgress_{0.0f};
   bool done_ = false;
   bool failed_ = false;
 };

@@ -81,6 +81,19 @@ Object& World::adopt(std::unique_ptr<Object> object, Object* parent) {
   return o;
 }
 
+void World::adoptRoots(std::vector<std::unique_ptr<Object>> roots) {
+  std::vector<Object*> added, order;
+  for (auto& r : roots) {
+    r->parent_ = nullptr;
+    added.push_back(r.get());
+    roots_.push_back(std::move(r));
+  }
+  for (Object* r : added) markInWorld(*r, order);
+  for (Object* each : order)
+    for (auto& c : each->components_) registerComponent(*c);
+  for (Object* r : added) r->refreshActive(true);
+}
+
 void World::registerComponent(Component& c) { components_.push_back(&c); }
 
 void World::activityChanged(Object& o, bool nowActive) {

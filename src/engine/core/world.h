@@ -60,6 +60,8 @@ class World {
   // Puts a built object (from a template or a scene entry) under parent, or as a root,
   // and wakes its components.
   Object& adopt(std::unique_ptr<Object> object, Object* parent = nullptr);
+  // Adds several roots at once; none wakes before all of them are in the world (a scene).
+  void adoptRoots(std::vector<std::unique_ptr<Object>> roots);
   Object* findRoot(std::string_view name) const;
   // "Canvas/MainUI/eat": a root name, then child names; nullptr when missing.
   Object* find(std::string_view path) const;
