@@ -1,0 +1,23 @@
+// Why the kitten refuses to go to the funfair or to the mini-games, and what the tooltip
+// says about it in each language.
+#pragma once
+#include <string_view>
+
+namespace mp {
+
+enum class RefuseType {
+  NoEatFullToPlay = 0,
+  NoBatheFullToPlay = 1,
+  NoShitFullToPlay = 2,
+  NoSleepFullToPlay = 3,
+  NoEatFullToMiniGame = 4,
+  NoBatheFullToMiniGame = 5,
+  NoShitFullToMiniGame = 6,
+  NoSleepFullToMiniGame = 7,
+};
+
+// The tooltip text for a refusal; empty for a value outside the eight reasons, so the
+// tooltip keeps whatever it said before.
+std::string_view refuseText(RefuseType type, bool chinese);
+
+}  // namespace mp
