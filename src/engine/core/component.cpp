@@ -32,7 +32,12 @@ bool Component::callOperation(std::string_view name, const std::string& argument
   if (it == operations_.end()) return false;
   // Copy the handler: it may rebind operations of this component while it runs.
   auto handler = it->second;
-  handler(argument);
+  try {
+    handler(argument);
+  } catch (const std::exception& e) {
+    // The operation ends here; the caller (a delayed call, a button, a message) goes on.
+    world().reportError(describe() + ": operation \"" + std::string(name) + "\" failed: " + e.what());
+  }
   return true;
 }
 

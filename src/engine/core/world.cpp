@@ -81,6 +81,16 @@ Object& World::adopt(std::unique_ptr<Object> object, Object* parent) {
   return o;
 }
 
+// A fault in one component's handler ends that handler, is reported, and the frame goes on.
+template <class F>
+void World::guarded(Component& c, const char* phase, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    reportError(c.describe() + ": " + phase + " failed: " + e.what());
+  }
+}
+
 void World::adoptRoots(std::vector<std::unique_ptr<Object>> roots) {
   std::vector<Object*> added, order;
   for (auto& r : roots) {
@@ -115,11 +125,11 @@ void World::wake(Object& o) {
     if (!o.activeInHierarchy_ || c.destroyed_) return;
     if (!c.awoken_) {
       c.awoken_ = true;
-      c.awake();
+      guarded(c, "awake", [&] { c.awake(); });
     }
     if (c.enabled_ && !c.enabledCalled_ && o.activeInHierarchy_) {
       c.enabledCalled_ = true;
-      c.onEnable();
+      guarded(c, "onEnable", [&] { c.onEnable(); });
       if (!c.started_) startQueue_.push_back(&c);
     }
   }
@@ -189,10 +199,13 @@ void World::postMessage(std::string objectName, std::string operation, std::stri
 }
 
 void World::sendApplicationPause(bool paused) {
+  // Going to the background is a quiet moment for the store, and the last chance to tidy.
+  if (paused) prefs_->quietMoment();
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && !c->destroyed_ && c->isActiveAndEnabled()) c->onApplicationPause(paused);
+    if (c && !c->destroyed_ && c->isActiveAndEnabled())
+      guarded(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
   }
 }
 
@@ -207,7 +220,7 @@ void World::runStarts() {
     Component* c = startQueue_[i];
     if (c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
-    c->start();
+    guarded(*c, "start", [&] { c->start(); });
   }
   startQueue_.clear();
 }
@@ -216,7 +229,8 @@ void World::fixedStep() {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->fixedUpdate();
+    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled())
+      guarded(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
   }
   physics_->fixedStep();
 }
@@ -244,7 +258,7 @@ void World::collectDestroyed(Object& o) {
       c->onDisable();
     }
     c->destroyed_ = true;
-    if (c->awoken_) c->onDestroy();
+    if (c->awoken_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
     scheduler_.cancelAll(*c);
     scheduler_.stopRoutines(*c);
     compactComponents_ = true;
@@ -303,12 +317,12 @@ void World::step(double dt) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->update();
+    if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) guarded(*c, "update", [&] { c->update(); });
   }
   n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->lateUpdate();
+    if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) guarded(*c, "lateUpdate", [&] { c->lateUpdate(); });
   }
   tweens_->update(time_.deltaTime, dt);
   scheduler_.run(time_.time);

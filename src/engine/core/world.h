@@ -114,6 +114,8 @@ class World {
   friend class Object;
   friend class Component;
   void registerComponent(Component& c);
+  template <class F>
+  void guarded(Component& c, const char* phase, F&& call);
   static void markInWorld(Object& o, std::vector<Object*>& order);
   void wake(Object& o);  // awake + onEnable for an object that became active
   void activityChanged(Object& o, bool nowActive);

@@ -25,3 +25,13 @@ void Driver::back() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void Driver::click(const std::string& path) { throw EngineError("click " + path + ": waits for the interface model"); }
+void Driver::drag(const std::string& path, float, float, double) {
+  throw EngineError("drag " + path + ": waits for the interface model");
+}
+void Driver::tap(const std::string& name) { throw EngineError("tap " + name + ": waits for the physics queries"); }
+
+}  // namespace engine

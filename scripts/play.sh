@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets everything up, builds, and plays: opens the game's window. Without a display it
+# plays the demo script headless instead and says so.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh release
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec build/release/meadowpurrs "$@"
+fi
+echo "play.sh: no display found; playing the demo script headless (content/scripts/first_start.txt)."
+data="$(mktemp -d)"
+exec build/release/meadowpurrs --headless --script content/scripts/first_start.txt --data-dir "$data" "$@"
