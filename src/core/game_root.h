@@ -195,10 +195,10 @@ class GameRoot : public engine::Component {
 
   // --- Wallet and reward popup (src/economy/) ---
   // The economy defines these in src/economy/ and keeps this block up to date.
-  std::vector<std::string> Got_Prop_Buffer;  // "itemid&amount", not saved
-  bool IsGotItemFinish = false;
+  std::vector<std::string> Got_Prop_Buffer;  // pending rewards "itemid&amount", not saved
+  bool IsGotItemFinish = false;              // the "GotShow" banner fades in while set
   bool IsFristHint = false;
-  engine::Object* TextHintPerfab = nullptr;
+  engine::Object* TextHintPerfab = nullptr;  // the message dialog, made by the first opener
   void SyncCoins();
   void GotProps(int itemid, int count);
   int ShowProp(int itemid);
@@ -206,11 +206,27 @@ class GameRoot : public engine::Component {
   void StoneLess();
   void PlayVideoLess();
   void FristOpenHint();
+  // The message dialog with any text: layout 0 OK, 1 buy gold, 2 buy gems, 3 video notice.
+  void ShowTextHintNotice(int type, const std::string& text);
   void CloseShopGolds();
-  void BuyGoldInShop(int type);
   void ShowGotGoldBox(int count, int playcount);
   void GotItFinish();
   void WaitCloseGotIt();
+  // The tick's banner step: "GotShow" fades in by 3 a second while IsGotItemFinish is
+  // set and out by 1 a second otherwise.
+  void FadeGotItBanner(double dt);
+  // Binds the wallet's operations by name (scene buttons, delayed calls); the
+  // constructor may call it, GotItFinish binds its own delayed step when needed.
+  void bindWalletOperations();
+  // Called by the wallet and the popup but filled by their own areas; empty until then
+  // (src/economy/economy_pending.cpp).
+  void GoToGoldShop();     // shops
+  void GoToStoneShop();    // shops
+  void SyncFoodItems();    // shops and item bar
+  void DelMagicRewards();  // lottery
+  void SyncTaskPoint();    // tasks
+  void SyncMagicPoint();   // lottery
+  void DiscountOn();       // offers
   // --- end of the wallet block ---
 
   // ---------------------------------------------------------------------------------
