@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_layout.h"
 
 namespace engine {
 
@@ -28,10 +30,49 @@ void Driver::back() {
 
 namespace engine {
 
-void Driver::click(const std::string& path) { throw EngineError("click " + path + ": waits for the interface model"); }
-void Driver::drag(const std::string& path, float, float, double) {
-  throw EngineError("drag " + path + ": waits for the interface model");
+namespace {
+bool related(const Object* a, const Object* b) {
+  for (const Object* p = a; p; p = p->parent())
+    if (p == b) return true;
+  for (const Object* p = b; p; p = p->parent())
+    if (p == a) return true;
+  return false;
 }
+}  // namespace
+
+glm::vec2 Driver::screenCentreOf(Object& o) const { return screenRect(o).center(); }
+
+void Driver::click(const std::string& path) {
+  Object& o = world_.at(path);
+  if (!o.activeInHierarchy()) throw EngineError("click " + path + ": the object is not active");
+  glm::vec2 p = screenCentreOf(o);
+  Object* hit = world_.events().hitTest(p);
+  if (!hit) throw EngineError("click " + path + ": nothing there takes the pointer (no active raycast target)");
+  if (!related(hit, &o)) throw EngineError("click " + path + ": covered by \"" + hit->path() + "\"");
+  world_.input().pointerDown(p);
+  world_.step(frameTime_);
+  world_.input().pointerUp(p);
+  world_.step(frameTime_);
+}
+
+void Driver::drag(const std::string& path, float dx, float dy, double seconds) {
+  Object& o = world_.at(path);
+  if (!o.activeInHierarchy()) throw EngineError("drag " + path + ": the object is not active");
+  glm::vec2 from = screenCentreOf(o);
+  Object* hit = world_.events().hitTest(from);
+  if (!hit) throw EngineError("drag " + path + ": nothing there takes the pointer (no active raycast target)");
+  if (!related(hit, &o)) throw EngineError("drag " + path + ": covered by \"" + hit->path() + "\"");
+  int steps = std::max(2, static_cast<int>(seconds / frameTime_ + 0.5));
+  world_.input().pointerDown(from);
+  world_.step(frameTime_);
+  for (int i = 1; i <= steps; ++i) {
+    world_.input().pointerMove(from + glm::vec2(dx, dy) * (static_cast<float>(i) / steps));
+    world_.step(frameTime_);
+  }
+  world_.input().pointerUp(from + glm::vec2(dx, dy));
+  world_.step(frameTime_);
+}
+
 void Driver::tap(const std::string& name) { throw EngineError("tap " + name + ": waits for the physics queries"); }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
 std::string textOf(Object& object) {
-  throw EngineError("\"" + object.path() + "\": reading texts waits for the interface model");
+  if (auto* t = object.get<Text>()) return t->text();
+  throw EngineError("\"" + object.path() + "\" has no Text component");
 }
 
 }  // namespace engine
