@@ -1,0 +1,125 @@
+// The preference store's write and read costs on the game's thread. The first part is a
+// plain loop of 20,000 writes with percentiles, the way the game writes while a need
+// fills (a few keys over and over, now and then another one); then Google Benchmark's
+// figures for one write and one read.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/sqlite_prefs_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path freshFolder() {
+  std::string tmpl = (fs::temp_directory_path() / "mp-prefs-bench-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  return tmpl;
+}
+
+void percentileLoop() {
+  fs::path dir = freshFolder();
+  {
+    engine::SqlitePrefsStore store(dir);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 200; ++i) keys.push_back("cat1_items_" + std::to_string(i));
+    const char* needs[] = {"cat1_state_eat", "cat1_state_play", "cat1_property_exp"};
+    constexpr int kWrites = 20000;
+    std::vector<double> us;
+    us.reserve(kWrites);
+    int checkpointsBefore = store.checkpointsDone();
+    for (int i = 0; i < kWrites; ++i) {
+      const std::string& key = i % 10 == 0 ? keys[static_cast<size_t>(i / 10) % keys.size()] : needs[i % 3];
+      auto t0 = std::chrono::steady_clock::now();
+      store.setInt(key, i);
+      auto t1 = std::chrono::steady_clock::now();
+      us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    int checkpoints = store.checkpointsDone() - checkpointsBefore;
+    std::sort(us.begin(), us.end());
+    auto at = [&](double p) { return us[std::min(us.size() - 1, static_cast<size_t>(p * static_cast<double>(us.size())))]; };
+    std::printf("prefs write over %d writes on the game thread: median %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us\n",
+                kWrites, at(0.5), at(0.99), at(0.999), us.back());
+    std::printf("checkpoints run by the store's own thread meanwhile: %d (none inside a write: automatic checkpoints are off)\n",
+                checkpoints);
+    std::printf("targets: median <= 30 us, p99.9 <= 500 us: %s\n", at(0.5) <= 30 && at(0.999) <= 500 ? "met" : "MISSED");
+  }
+  fs::remove_all(dir);
+}
+
+void BM_PrefsWriteInt(benchmark::State& state) {
+  fs::path dir = freshFolder();
+  {
+    engine::SqlitePrefsStore store(dir);
+    int i = 0;
+    for (auto _ : state) store.setInt("cat1_state_eat", ++i);
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_PrefsWriteInt);
+
+void BM_PrefsWriteString(benchmark::State& state) {
+  fs::path dir = freshFolder();
+  {
+    engine::SqlitePrefsStore store(dir);
+    std::string value = "1767225600";
+    for (auto _ : state) store.setString("last_login_time", value);
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_PrefsWriteString);
+
+void BM_PrefsReadInt(benchmark::State& state) {
+  fs::path dir = freshFolder();
+  {
+    engine::SqlitePrefsStore store(dir);
+    for (int i = 0; i < 300; ++i) store.setInt("cat1_items_" + std::to_string(i), i);
+    std::string key = "cat1_items_150";
+    for (auto _ : state) benchmark::DoNotOptimize(store.getInt(key));
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_PrefsReadInt);
+
+void BM_PrefsReadString(benchmark::State& state) {
+  fs::path dir = freshFolder();
+  {
+    engine::SqlitePrefsStore store(dir);
+    for (int i = 0; i < 300; ++i) store.setInt("cat1_items_" + std::to_string(i), i);
+    store.setString("player_cat1", "cat1");
+    std::string key = "player_cat1";
+    for (auto _ : state) benchmark::DoNotOptimize(store.getString(key));
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_PrefsReadString);
+
+void BM_PrefsHasKey(benchmark::State& state) {
+  fs::path dir = freshFolder();
+  {
+    engine::SqlitePrefsStore store(dir);
+    for (int i = 0; i < 300; ++i) store.setInt("cat1_items_" + std::to_string(i), i);
+    std::string key = "cat1_special_gift";
+    for (auto _ : state) benchmark::DoNotOptimize(store.hasKey(key));
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_PrefsHasKey);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  percentileLoop();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

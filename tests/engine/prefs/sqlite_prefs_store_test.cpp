@@ -1,0 +1,285 @@
+// The SQLite preference store: kinds and defaults, write-through across reopening, a
+// crash in the middle of a burst, stores that cannot be read, and a second copy.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/prefs/sqlite_prefs_store.h"
+
+namespace fs = std::filesystem;
+using engine::SqlitePrefsStore;
+
+namespace {
+
+class SqlitePrefsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "mp-prefs-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  static std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  // SQLite's own verdict on a file, independent of the store.
+  static std::string integrityOf(const fs::path& p) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    std::string result = "no answer";
+    sqlite3_exec(
+        db, "PRAGMA integrity_check",
+        [](void* out, int, char** v, char**) {
+          *static_cast<std::string*>(out) = v[0] ? v[0] : "";
+          return 0;
+        },
+        &result, nullptr);
+    sqlite3_close(db);
+    return result;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(SqlitePrefsStoreTest, DefaultsPresenceAndKindsOfEachValue) {
+  SqlitePrefsStore store(dir);
+  EXPECT_EQ(store.getInt("cat1_state_eat"), 0);
+  EXPECT_EQ(store.getInt("cat1_newplay_step", 7), 7);
+  EXPECT_EQ(store.getFloat("f"), 0.0f);
+  EXPECT_EQ(store.getString("player_cat1"), "");
+  EXPECT_FALSE(store.hasKey("player_cat1"));
+
+  store.setInt("i", -5);
+  store.setFloat("f", 2.5f);
+  store.setString("s", "");  // an empty string still counts as present
+  for (const char* key : {"i", "f", "s"}) EXPECT_TRUE(store.hasKey(key)) << key;
+  EXPECT_EQ(store.getInt("i"), -5);
+  EXPECT_EQ(store.getFloat("f"), 2.5f);
+  // A key read as another kind than it holds gives the default.
+  EXPECT_EQ(store.getString("i", "d"), "d");
+  EXPECT_EQ(store.getInt("f", 9), 9);
+  EXPECT_EQ(store.getFloat("s", 1.5f), 1.5f);
+
+  // Rewriting with another kind replaces the value and its kind.
+  store.setString("i", "now text");
+  EXPECT_EQ(store.getInt("i"), 0);
+  EXPECT_EQ(store.getString("i"), "now text");
+}
+
+TEST_F(SqlitePrefsStoreTest, EveryWriteIsThereAfterReopening) {
+  std::map<std::string, engine::PrefsStore::Value> expected{
+      {"int_min", INT_MIN}, {"int_max", INT_MAX}, {"float", 0.1f},         {"tiny", 1e-30f},
+      {"text", "喵 cat\n\"quoted\" ' ; DROP TABLE prefs; --"},          {"nul", std::string("a\0b", 3)},
+      {"kind_changed", 3.0f}};
+  {
+    SqlitePrefsStore store(dir);
+    store.setInt("kind_changed", 1);
+    store.setString("gone", "x");
+    for (auto& [k, v] : expected) {
+      if (auto* i = std::get_if<int>(&v)) store.setInt(k, *i);
+      if (auto* f = std::get_if<float>(&v)) store.setFloat(k, *f);
+      if (auto* s = std::get_if<std::string>(&v)) store.setString(k, *s);
+    }
+    store.deleteKey("gone");
+    EXPECT_EQ(store.snapshot(), expected);
+  }
+  SqlitePrefsStore reopened(dir);
+  EXPECT_EQ(reopened.snapshot(), expected);
+  EXPECT_EQ(reopened.notice(), "");
+}
+
+TEST_F(SqlitePrefsStoreTest, ProcessKilledInABurstKeepsEveryCommittedWrite) {
+  for (int round = 0; round < 3; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      try {
+        // A small checkpoint threshold so that the checkpoint thread is busy when the kill comes.
+        SqlitePrefsStore::Options options;
+        options.checkpointPages = 20;
+        SqlitePrefsStore store(dir, options);
+        for (int i = 0;; ++i) {
+          store.setInt("n" + std::to_string(i % 5000), i);
+          store.setString("s" + std::to_string(i % 300), std::string(static_cast<size_t>(i % 700), 'x'));
+          if (write(fds[1], &i, sizeof i) != sizeof i) _exit(3);
+        }
+      } catch (...) {
+        _exit(2);
+      }
+    }
+    close(fds[1]);
+    std::mt19937 rng(static_cast<unsigned>(round));
+    int killAfter = 500 + static_cast<int>(rng() % 3000);
+    int last = -1, got = 0, reported;
+    while (read(fds[0], &reported, sizeof reported) == sizeof reported) {
+      last = reported;
+      if (++got == killAfter) kill(child, SIGKILL);
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with status " << status;
+    ASSERT_GE(last, 0);
+
+    EXPECT_EQ(integrityOf(dir / "prefs.sqlite"), "ok");
+    SqlitePrefsStore store(dir);
+    EXPECT_EQ(store.notice(), "");
+    // Every write reported before the kill is there. The write after the last report may
+    // have been committed too (the report comes after the commit).
+    auto check = [&](const std::string& prefix, int period, auto valueOf, auto read) {
+      for (int i = std::max(0, last + 1 - period); i <= last; ++i) {
+        auto got = read(prefix + std::to_string(i % period));
+        bool ok = got == valueOf(i) || (i + period == last + 1 && got == valueOf(last + 1));
+        ASSERT_TRUE(ok) << prefix << (i % period) << ": write " << i << " of " << last;
+      }
+    };
+    check("n", 5000, [](int i) { return i; }, [&](const std::string& k) { return store.getInt(k); });
+    check("s", 300, [](int i) { return static_cast<size_t>(i % 700); },
+          [&](const std::string& k) { return store.getString(k).size(); });
+  }
+}
+
+TEST_F(SqlitePrefsStoreTest, UnreadableStoreIsKeptAsideAndAFreshOneBegins) {
+  // A real store whose pages after the first were overwritten.
+  std::string damaged;
+  {
+    fs::path scratch = dir / "scratch";
+    {
+      SqlitePrefsStore store(scratch);
+      for (int i = 0; i < 400; ++i) store.setString("k" + std::to_string(i), std::string(200, 'v'));
+    }
+    damaged = readFile(scratch / "prefs.sqlite");
+    ASSERT_GT(damaged.size(), 3 * 4096u);
+    for (size_t i = 4096; i < damaged.size(); ++i) damaged[i] = static_cast<char>(i * 7919 % 251);
+    fs::remove_all(scratch);
+  }
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  std::vector<Case> cases{{"garbage", std::string(5000, '\x5a') + "not a store"},
+                          {"damaged pages", damaged},
+                          {"header only", damaged.substr(0, 100)}};
+  std::time_t pinned = 1767225600;  // every case in the same second, to check the numbering
+  std::vector<fs::path> kept;
+  for (auto& c : cases) {
+    writeFile(dir / "prefs.sqlite", c.bytes);
+    writeFile(dir / "prefs.sqlite-wal", std::string("stale log of ") + c.name);
+    SqlitePrefsStore::Options options;
+    options.now = [&] { return pinned; };
+    {
+      SqlitePrefsStore store(dir, options);
+      EXPECT_TRUE(store.snapshot().empty()) << c.name;
+      EXPECT_NE(store.notice().find("could not be read"), std::string::npos) << c.name;
+      EXPECT_NE(store.notice().find(store.movedAsideTo().filename().string()), std::string::npos);
+      kept.push_back(store.movedAsideTo());
+      EXPECT_EQ(readFile(store.movedAsideTo()), c.bytes) << c.name;
+      EXPECT_EQ(readFile(store.movedAsideTo().string() + "-wal"), std::string("stale log of ") + c.name);
+      store.setInt("fresh", 1);
+    }
+    SqlitePrefsStore again(dir);
+    EXPECT_EQ(again.notice(), "") << c.name;
+    EXPECT_EQ(again.getInt("fresh"), 1) << c.name;
+  }
+  std::string stamp = "prefs.sqlite.corrupt-" + [&] {
+    std::tm local{};
+    localtime_r(&pinned, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return std::string(buf);
+  }();
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0].filename(), stamp);
+  EXPECT_EQ(kept[1].filename(), stamp + "-1");
+  EXPECT_EQ(kept[2].filename(), stamp + "-2");
+}
+
+TEST_F(SqlitePrefsStoreTest, SecondCopyOnTheSameFolderIsRefused) {
+  auto first = std::make_unique<SqlitePrefsStore>(dir);
+  first->setInt("a", 1);
+  try {
+    SqlitePrefsStore second(dir);
+    FAIL() << "a second store opened the same folder";
+  } catch (const engine::PrefsLockedError& e) {
+    EXPECT_NE(std::string(e.what()).find("another Meadow Purrs is running"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(dir.string()), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(first->getInt("a"), 1);
+  first.reset();
+  SqlitePrefsStore second(dir);
+  EXPECT_EQ(second.getInt("a"), 1);
+}
+
+TEST_F(SqlitePrefsStoreTest, FailedWriteThrowsNamingTheKeyAndKeepsTheOldValue) {
+  // The disk runs full: the file-size limit makes every further write of the log fail.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    std::string report = "no error";
+    try {
+      SqlitePrefsStore store(dir);
+      store.setString("big", "old");
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{static_cast<rlim_t>(fs::file_size(dir / "prefs.sqlite-wal")), RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      try {
+        store.setString("big", std::string(200000, 'b'));
+      } catch (const engine::EngineError& e) {
+        report = std::string(e.what()) + "|" + store.getString("big");
+      }
+    } catch (const std::exception& e) {
+      report = std::string("open failed: ") + e.what();
+    }
+    (void)!write(fds[1], report.data(), report.size());
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string report;
+  char buf[512];
+  ssize_t n;
+  while ((n = read(fds[0], buf, sizeof buf)) > 0) report.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  waitpid(child, nullptr, 0);
+  EXPECT_NE(report.find("could not save \"big\""), std::string::npos) << report;
+  EXPECT_EQ(report.substr(report.rfind('|') + 1), "old") << report;
+}
+
+TEST_F(SqlitePrefsStoreTest, CheckpointsRunOffTheWritingThread) {
+  SqlitePrefsStore::Options options;
+  options.checkpointPages = 50;
+  SqlitePrefsStore store(dir, options);
+  for (int i = 0; i < 2000; ++i) store.setInt("k" + std::to_string(i % 100), i);
+  // The log is folded back by the thread, and the next write after that starts it afresh,
+  // so it never grows without bound.
+  for (int tries = 0; tries < 200 && store.checkpointsDone() == 0; ++tries) usleep(5000);
+  EXPECT_GT(store.checkpointsDone(), 0);
+  int before = store.checkpointsDone();
+  store.quietMoment();
+  for (int tries = 0; tries < 200 && store.checkpointsDone() == before; ++tries) usleep(5000);
+  EXPECT_GT(store.checkpointsDone(), before);
+  store.setInt("after", 1);
+  EXPECT_LT(store.walPages(), 10);
+}
+
+}  // namespace
