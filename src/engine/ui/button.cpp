@@ -1,0 +1,68 @@
+#include "engine/ui/button.h"
+
+#include "engine/core/fields.h"
+#include "engine/core/world.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_layout.h"
+
+namespace engine {
+
+MP_REGISTER_COMPONENT(Button)
+
+bool Selectable::isInteractable() const { return interactable && groupsInteractable(object()); }
+
+void Button::configure(const Fields& f) {
+  interactable = f.get("interactable", interactable);
+  normalColor = f.get("normalColor", normalColor);
+  pressedColor = f.get("pressedColor", pressedColor);
+  disabledColor = f.get("disabledColor", disabledColor);
+  const auto& list = f.raw("onClick");
+  if (list.is_null()) return;
+  const char* shape = "must be a list of {\"target\": PATH, \"operation\": NAME, \"argument\": TEXT}";
+  if (!list.is_array()) f.fail("onClick", shape);
+  for (const auto& e : list) {
+    if (!e.is_object()) f.fail("onClick", shape);
+    SceneListener l;
+    for (auto it = e.begin(); it != e.end(); ++it) {
+      if (!it.value().is_string()) f.fail("onClick", std::string("entry field \"") + it.key() + "\" must be a text");
+      if (it.key() == "target")
+        l.target = it.value().get<std::string>();
+      else if (it.key() == "operation")
+        l.operation = it.value().get<std::string>();
+      else if (it.key() == "argument")
+        l.argument = it.value().get<std::string>();
+      else
+        f.fail("onClick", "unknown entry field \"" + it.key() + "\" (target, operation, argument)");
+    }
+    if (l.target.empty() || l.operation.empty()) f.fail("onClick", "every entry needs a target and an operation");
+    sceneListeners.push_back(std::move(l));
+  }
+}
+
+void Button::click() {
+  if (!isActiveAndEnabled() || !isInteractable()) return;
+  // The targets are looked up now: panels come and go between clicks.
+  for (size_t i = 0; i < sceneListeners.size(); ++i) {
+    SceneListener l = sceneListeners[i];
+    Object* target = world().find(l.target);
+    if (!target) {
+      world().reportError(describe() + ": click target \"" + l.target + "\" for \"" + l.operation + "\" not found");
+      continue;
+    }
+    target->sendMessage(l.operation, l.argument);
+  }
+  onClick.invoke();
+}
+
+void Button::onPointerDown(const PointerEvent&) { pressed_ = isInteractable(); }
+void Button::onPointerUp(const PointerEvent&) { pressed_ = false; }
+void Button::onPointerClick(const PointerEvent&) { click(); }
+
+Graphic* Button::targetGraphic() const { return target_ ? target_ : object().get<Graphic>(); }
+
+glm::vec4 Button::tint() const {
+  if (!isInteractable()) return disabledColor;
+  return pressed_ ? pressedColor : normalColor;
+}
+
+}  // namespace engine
