@@ -1,0 +1,43 @@
+// The canvas fit of the house.
+#include "core/start/maincamerafit.h"
+
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+
+namespace mp {
+
+void maincamerafit::configure(const engine::Fields& f) {
+  playroomPath_ = f.require("playroom").get<std::string>();
+  const char* names[4] = {"UI1", "UI2", "UI3", "UI4"};
+  for (int i = 0; i < 4; ++i) uiPaths_[i] = f.get(names[i], std::string());
+}
+
+void maincamerafit::awake() {
+  playroom = &world().at(playroomPath_);
+  engine::Object** uis[4] = {&UI1, &UI2, &UI3, &UI4};
+  for (int i = 0; i < 4; ++i)
+    if (!uiPaths_[i].empty()) *uis[i] = &world().at(uiPaths_[i]);
+}
+
+void maincamerafit::start() {
+  const glm::ivec2 screen = world().screenSize();
+  const float W = static_cast<float>(screen.x), H = static_cast<float>(screen.y);
+  if (screen.x <= 0 || screen.y <= 0) {
+    world().reportError(describe() + ": the screen has no size; the canvas keeps its fit");
+    return;
+  }
+  if (screen.x > 1920) playroom->localScale() = {1.2f, 1.0f, 1.0f};
+  auto* scaler = object().get<engine::CanvasScaler>();
+  if (!scaler) {
+    world().reportError(describe() + ": no CanvasScaler on this object to fit; add one beside maincamerafit");
+    return;
+  }
+  scaler->matchWidthOrHeight = (W / H >= 16.0f / 9.0f) ? 1.0f : 0.0f;
+}
+
+}  // namespace mp
+
+using mp::maincamerafit;
+MP_REGISTER_COMPONENT(maincamerafit)
