@@ -1,11 +1,23 @@
 // Physics queries: camera rays against 3D colliders, trigger contacts each fixed step,
 // and particles that report what they hit.
 #pragma once
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/physics/collider.h"
 
 namespace engine {
 
 class World;
 class Object;
+class Camera;
+class ParticleEmitter;
+
+constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
 class Physics {
  public:
@@ -17,8 +29,60 @@ class Physics {
   // The world calls it before an object is destroyed, so contacts with it end.
   void objectDestroyed(Object& object);
 
+  // The first active collider along the ray (on a layer in the mask), or none.
+  std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimited, uint32_t layerMask = kAllLayers,
+                                    bool hitTriggers = true) const;
+  // Every collider along the ray, nearest first.
+  std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kUnlimited, uint32_t layerMask = kAllLayers,
+                                     bool hitTriggers = true) const;
+  // The first active collider on an object of that name (the script's "tap NAME").
+  Collider* findCollider(std::string_view objectName) const;
+  Camera* mainCamera() const;
+
+  // Components register themselves when first enabled.
+  void addCollider(Collider& c);
+  void addCollider(Collider2D& c);
+  void addCamera(Camera& c);
+  void removeCamera(Camera& c);
+  void addEmitter(ParticleEmitter& e);
+  void removeEmitter(ParticleEmitter& e);
+  const std::vector<Collider*>& colliders() const { return colliders_; }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<ParticleEmitter*>& emitters() const { return emitters_; }
+
+  // Contacts between two colliders, the one registered first as a.
+  template <class C>
+  struct Contact {
+    uint64_t key;
+    C* a;
+    C* b;
+  };
+  size_t contactCount() const { return contacts_.size() + contacts2D_.size(); }
+
  private:
+  void stepTriggers3D();
+  void stepTriggers2D();
+
   World& world_;
+  uint32_t nextSerial_ = 0;
+  std::vector<Collider*> colliders_;
+  std::vector<Collider2D*> colliders2D_;
+  std::vector<Camera*> cameras_;
+  std::vector<ParticleEmitter*> emitters_;
+  std::vector<Contact<Collider>> contacts_, nextContacts_;
+  std::vector<Contact<Collider2D>> contacts2D_, nextContacts2D_;
+  // Scratch kept between steps so a step does not allocate.
+  std::vector<Collider*> active_;
+  std::vector<WorldShape> shapes_;
+  std::vector<Collider2D*> active2D_;
+  std::vector<ScreenRect> areas_;
+  std::vector<char> onScreen_;
+  struct Event {
+    int kind;  // 0 enter, 1 stay, 2 exit
+    void* a;
+    void* b;
+  };
+  std::vector<Event> events_;
 };
 
 }  // namespace engine
