@@ -2,6 +2,7 @@
 // own configuration asset into the shared tables when it is created.
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
 
@@ -11,6 +12,9 @@ class TextController : public engine::Component {
   MP_COMPONENT(TextController)
 
  public:
+  TextController() = default;
+  explicit TextController(std::string asset) : ConfigAsset(std::move(asset)) {}
+
   // The asset's file name inside the content folder, set in the scene.
   std::string ConfigAsset;
 
