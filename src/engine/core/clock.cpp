@@ -39,17 +39,21 @@ double SystemClock::now() const {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-void ManualClock::setLocal(const DateTime& local) { now_ = fromLocal(local); }
+void ManualClock::setLocal(const DateTime& local) { set(fromLocal(local)); }
+
+// Frame times add up with rounding errors; a moment a microsecond short of a whole
+// second counts as that second.
+static std::time_t wholeSeconds(double unixSeconds) { return static_cast<std::time_t>(std::floor(unixSeconds + 1e-6)); }
 
 DateTime toLocal(double unixSeconds) {
-  std::time_t s = static_cast<std::time_t>(std::floor(unixSeconds));
+  std::time_t s = wholeSeconds(unixSeconds);
   std::tm t{};
   localtime_r(&s, &t);
   return fromTm(t);
 }
 
 DateTime toUtc(double unixSeconds) {
-  std::time_t s = static_cast<std::time_t>(std::floor(unixSeconds));
+  std::time_t s = wholeSeconds(unixSeconds);
   std::tm t{};
   gmtime_r(&s, &t);
   return fromTm(t);

@@ -34,18 +34,24 @@ class SystemClock : public Clock {
 // A clock that stands still until set or advanced; by default it also runs with the frames.
 class ManualClock : public Clock {
  public:
-  explicit ManualClock(double unixSeconds = 1767225600.0 /* 2026-01-01 UTC */) : now_(unixSeconds) {}
-  double now() const override { return now_; }
+  explicit ManualClock(double unixSeconds = 1767225600.0 /* 2026-01-01 UTC */) : base_(unixSeconds) {}
+  double now() const override { return base_ + ran_; }
   void advanceWithFrame(double seconds) override {
-    if (runsWithFrames) now_ += seconds;
+    if (runsWithFrames) ran_ += seconds;
   }
-  void set(double unixSeconds) { now_ = unixSeconds; }
+  void set(double unixSeconds) {
+    base_ = unixSeconds;
+    ran_ = 0;
+  }
   void setLocal(const DateTime& local);
-  void advance(double seconds) { now_ += seconds; }
+  void advance(double seconds) { ran_ += seconds; }
   bool runsWithFrames = true;
 
  private:
-  double now_;
+  // Frame times are summed apart from the large epoch value, so that thousands of small
+  // steps do not lose the fractions a sum near 1.7e9 would round away.
+  double base_;
+  double ran_ = 0;
 };
 
 // Conversions in the process time zone.

@@ -75,6 +75,9 @@ TEST_F(ScriptTest, HostExpectationsReadCallsInOrder) {
   tw.host().call("showBannerAD", {});
   tw.host().call("showOptAD", {"1720", "1720", "200", "200"});
   EXPECT_EQ(run("expect-host showBannerAD\nexpect-host showOptAD 1720 1720 200 200\n").status, 0);
+}
+
+TEST_F(ScriptTest, AHostCallWithOtherArgumentsDoesNotMatch) {
   tw.host().call("showOptAD", {"1", "2", "3", "4"});
   auto r = run("expect-host showOptAD 1720 1720 200 200\n");
   EXPECT_EQ(r.status, 1);
