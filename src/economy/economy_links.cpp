@@ -1,0 +1,60 @@
+// The wallet's and the popup's ways into the controller, the kitten, the sound and the
+// host bridge.
+#include "economy/economy_links.h"
+
+#include <charconv>
+
+#include "cat/cat_controller.h"
+#include "core/game_root.h"
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace mp {
+
+GameRoot& requireGameRoot(engine::World& world) {
+  if (GameRoot::inst) return *GameRoot::inst;
+  return world.at("GameData").require<GameRoot>();
+}
+
+engine::Object& canvasRoot(engine::World& world) { return world.at("Canvas"); }
+engine::Object& mainGameRoot(engine::World& world) { return world.at("MainGame"); }
+
+namespace {
+
+CatController& cat(GameRoot& root) {
+  if (root.catController) return *root.catController;
+  return root.world().at("GameData").require<CatController>();
+}
+
+}  // namespace
+
+int catStateAnima(GameRoot& root) { return cat(root).CatStateAnima; }
+void setCatStateAnima(GameRoot& root, int state) { cat(root).CatStateAnima = state; }
+void closeTimeEffect(GameRoot& root) { cat(root).CloseTimeEffect(); }
+
+void closeJigsaw(engine::World& world) {
+  for (engine::Component* c : world.components())
+    if (std::string_view(c->typeName()) == "JigsawManager") c->callOperation("CloseJigsaw");
+}
+
+int intArgument(const engine::Component& c, std::string_view operation, const std::string& text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+    throw engine::EngineError(c.describe() + ": operation " + std::string(operation) +
+                              " takes a whole number, not \"" + text + "\"");
+  return value;
+}
+
+}  // namespace mp
+
+namespace mp {
+
+// Interim until the audio controller and the host bridge are in the house: they are
+// filled from them as soon as they land.
+void playEconomySound(engine::World&, int) {}
+void hideBannerAd(engine::World&) {}
+void showBannerAd(engine::World&) {}
+
+}  // namespace mp
