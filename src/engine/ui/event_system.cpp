@@ -44,9 +44,9 @@ bool isRaycastTarget(const Object& o) {
       if (g->enabled() && g->raycastTarget) return true;
     }
   }
-  // A button drawn by nothing still takes its rect.
+  // A control drawn by nothing still takes its rect.
   if (!anyGraphic)
-    if (const Button* b = o.get<Button>(); b && b->enabled()) return true;
+    if (const Selectable* s = o.get<Selectable>(); s && s->enabled()) return true;
   return false;
 }
 

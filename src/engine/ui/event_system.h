@@ -23,7 +23,9 @@ class EventSystem {
   void process();
   void objectDestroyed(Object& object);
 
-  // The topmost active raycast target under the screen point, or nullptr. Canvases
+  // The topmost active raycast target under the screen point, or nullptr. A target is
+  // an object with an enabled graphic that takes rays, or a control without a graphic
+  // (it takes its rect; texts do not take rays unless asked). Canvases
   // are searched by sortingOrder (higher first), each from its last drawn child back;
   // branches under an opacity group that blocks no rays or is not interactable are
   // skipped, and so is whatever a mask clips away.

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/fields.h"
 #include "engine/core/world.h"
@@ -46,6 +47,11 @@ bool isWideCodepoint(char32_t c) {
          (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
+GlyphMetrics::GlyphMetrics() {
+  static std::atomic<uint64_t> next{0};
+  id_ = ++next;
+}
+
 GlyphBox HeadlessGlyphMetrics::glyph(char32_t codepoint, int fontSize, bool) const {
   float size = static_cast<float>(fontSize);
   float advance = isWideCodepoint(codepoint) ? size : 0.5f * size;
@@ -89,7 +95,7 @@ void Text::removeModifier(TextMeshModifier& m) { std::erase(modifiers_, &m); }
 const std::vector<GlyphQuad>& Text::baseLayout(const GlyphMetrics& metrics, glm::vec2 rect) {
   if (text_ == cachedText_ && fontSize == cachedSize_ && alignment == cachedAlign_ && bold == cachedBold_ &&
       wrap == cachedWrap_ && lineSpacing == cachedSpacing_ && color == cachedColor_ && rect == cachedRect_ &&
-      &metrics == cachedMetrics_)
+      metrics.id() == cachedMetrics_)
     return base_;
   cachedText_ = text_;
   cachedSize_ = fontSize;
@@ -99,7 +105,7 @@ const std::vector<GlyphQuad>& Text::baseLayout(const GlyphMetrics& metrics, glm:
   cachedSpacing_ = lineSpacing;
   cachedColor_ = color;
   cachedRect_ = rect;
-  cachedMetrics_ = &metrics;
+  cachedMetrics_ = metrics.id();
 
   base_.clear();
   struct Line {

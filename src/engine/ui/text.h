@@ -2,6 +2,7 @@
 // metrics provider, then passed through the mesh modifiers of its object (letter
 // spacing) before the renderer draws it.
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -24,9 +25,16 @@ struct GlyphBox {
 // size and CJK characters at the full size; the desktop installs its font's metrics.
 class GlyphMetrics {
  public:
+  GlyphMetrics();
   virtual ~GlyphMetrics() = default;
+  // Different for every metrics object ever made, so a layout made with metrics that
+  // are gone is never taken for one made with their successor at the same address.
+  uint64_t id() const { return id_; }
   virtual GlyphBox glyph(char32_t codepoint, int fontSize, bool bold) const = 0;
   virtual float lineHeight(int fontSize) const = 0;
+
+ private:
+  uint64_t id_;
 };
 
 class HeadlessGlyphMetrics : public GlyphMetrics {
@@ -98,7 +106,7 @@ class Text : public Graphic {
   float cachedSpacing_ = 0;
   glm::vec4 cachedColor_{-1.0f};
   glm::vec2 cachedRect_{-1.0f};
-  const GlyphMetrics* cachedMetrics_ = nullptr;
+  uint64_t cachedMetrics_ = 0;
   std::vector<TextMeshModifier*> modifiers_;
 };
 
