@@ -2,6 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_layout.h"
 
@@ -73,6 +76,26 @@ void Driver::drag(const std::string& path, float dx, float dy, double seconds) {
   world_.step(frameTime_);
 }
 
-void Driver::tap(const std::string& name) { throw EngineError("tap " + name + ": waits for the physics queries"); }
+void Driver::tap(const std::string& name) {
+  Collider* collider = world_.physics().findCollider(name);
+  if (!collider) throw EngineError("tap " + name + ": no active collider on an object of that name");
+  Camera* camera = Camera::main(world_);
+  if (!camera) throw EngineError("tap " + name + ": no main camera (an active Camera on \"Main Camera\")");
+  glm::vec3 screen = camera->worldToScreenPoint(collider->worldCenter());
+  glm::vec2 p(screen.x, screen.y);
+  glm::vec2 size(world_.screenSize());
+  if (screen.z <= 0 || p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y)
+    throw EngineError("tap " + name + ": the collider is not in the main camera's view");
+  if (Object* ui = world_.events().hitTest(p))
+    throw EngineError("tap " + name + ": the interface object \"" + ui->path() + "\" covers it");
+  auto hit = world_.physics().raycast(camera->screenPointToRay(p));
+  if (!hit || hit->collider != collider)
+    throw EngineError("tap " + name + ": the ray through its centre hits \"" +
+                      (hit ? hit->object->path() : std::string("nothing")) + "\" first");
+  world_.input().pointerDown(p);
+  world_.step(frameTime_);
+  world_.input().pointerUp(p);
+  world_.step(frameTime_);
+}
 
 }  // namespace engine
