@@ -69,6 +69,10 @@ bool StartLoading::stepLoad() {
         show(counter_, static_cast<float>(counter_) / 100.0f);
         return true;
       }
+      // The start screen's music has played through the loading screen; the next scene
+      // brings its own "GameMusic", and two of them would play over each other.
+      for (engine::Object* root : world().roots())
+        if (root->name() == "GameMusic" && world().isPersistent(*root)) root->destroy();
       load_->allowSceneActivation = true;
       phase_ = Phase::Done;
       return false;

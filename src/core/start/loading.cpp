@@ -1,0 +1,243 @@
+// The start screen's set-up, its buttons, the host's answers and the new game.
+#include "core/start/loading.h"
+
+#include "core/start/app_cache.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/fields.h"
+#include "engine/core/platform.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/host/host_activity.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/ui/button.h"
+#include "host/audio/load_audio_controller.h"
+
+namespace mp {
+
+namespace {
+
+// The host methods the start screen calls.
+constexpr const char* kShowBannerAD = "showBannerAD";
+constexpr const char* kShowOptAD = "showOptAD";
+constexpr const char* kHideOptAD = "hideOptAD";
+constexpr const char* kHasMore = "HasMore";
+constexpr const char* kMore = "More";
+constexpr const char* kShowOffer = "showOffer";
+constexpr const char* kHideBannerAD = "hideBannerAD";
+constexpr const char* kOnBackPressed = "onBackPressed";
+
+constexpr const char* kMusicKey = "cat1_setting_music";
+constexpr const char* kSavedGameKey = "player_cat1";
+constexpr const char* kMusicRoot = "GameMusic";
+
+// Sounds of the start screen's list.
+constexpr int kStartSound = 0;
+constexpr int kButtonSound = 1;
+
+// A new game, key by key in the order the saved state defines.
+void writeNewGame(engine::PrefsStore& prefs, int catId) {
+  prefs.setString(kSavedGameKey, "cat1");
+  prefs.setInt("player_cat1_catid", catId);
+  prefs.setInt("cat1_newplay_step", 0);
+  prefs.setInt("cat1_state_eat", 20);
+  prefs.setInt("cat1_state_play", 20);
+  prefs.setInt("cat1_state_sleep", 20);
+  prefs.setInt("cat1_state_bathe", 20);
+  prefs.setInt("cat1_state_shit", 20);
+  prefs.setInt("cat1_coin_golds", 0);
+  prefs.setInt("cat1_coin_money", 10);
+  prefs.setInt("cat1_coin_magic", 0);
+  prefs.setInt("cat1_setting_music", 0);
+  prefs.setInt("cat1_setting_sound", 0);
+  prefs.setInt("cat1_property_cid", 0);
+  prefs.setInt("cat1_property_exp", 0);
+  prefs.setInt("cat1_property_level", 1);
+  prefs.setInt("cat1_prop_food", 0);
+  prefs.setInt("cat1_prop_litter", 0);
+  prefs.setInt("cat1_prop_flowerbath", 0);
+  prefs.setInt("cat1_magic_count", 2);
+}
+
+}  // namespace
+
+loading::loading() {
+  bind("start_game", [this] { start_game(); });
+  bind("SetMusic", [this] { SetMusic(); });
+  bind("MoreGame", [this] { MoreGame(); });
+  bind("ShowOffer", [this] { ShowOffer(); });
+  bind("SelectCatBtn", [this] { SelectCatBtn(); });
+  bind("QuitGame", [this] { QuitGame(); });
+  bindWithArgument("ShowOrCloseMore", [this](const std::string& s) { ShowOrCloseMore(s); });
+}
+
+void loading::configure(const engine::Fields& f) { cat_id = f.get("cat_id", cat_id); }
+
+engine::Object& loading::child(const char* path) { return object().at(path); }
+
+void loading::setActive(const char* path, bool active) { child(path).setActive(active); }
+
+void loading::hostCall(const char* method, std::vector<std::string> args) { world().host().call(method, args); }
+
+void loading::PlaySound(int id) {
+  if (audio_) audio_->PlaySound(id, false);
+}
+
+engine::AudioSource* loading::musicSource() { return audio_ ? audio_->GameMusic : nullptr; }
+
+void loading::start() {
+  // 1. Bindings.
+  StartGame = &child("Start");
+  SelectGame = &child("Select");
+  select_cat_btn = &child("Select/Buy").require<engine::Button>();
+  select_cat_btn_e = &child("Select/Buy_e").require<engine::Button>();
+  select_cat_btn->onClick.add([this] { SelectCatBtn(); });
+  select_cat_btn_e->onClick.add([this] { SelectCatBtn(); });
+  MoreRect = &child("Start/more");
+  audio_ = object().get<LoadAudioController>();
+  if (!audio_)
+    world().reportError(describe() + ": no LoadAudioController on the start screen; its buttons stay silent");
+
+  // Coming back from the house brings a second music object; the one kept from the
+  // last visit would otherwise play on under this screen's own.
+  for (engine::Object* root : world().roots())
+    if (root->name() == kMusicRoot && world().isPersistent(*root) && !root->destroyPending()) root->destroy();
+
+  // 2. The start panel first.
+  StartGame->setActive(true);
+  SelectGame->setActive(false);
+  // 3. to 9.
+  ShowMusic();
+  testLangu();
+  SetIconAD();
+  IsStart = false;
+  hostCall(kShowBannerAD);
+  TestNetShowIcon();
+  loadgameend = true;
+}
+
+void loading::update() {
+  if (loadgameend && world().input().backWentDown()) QuitGame();
+}
+
+void loading::ShowMusic() {
+  auto& prefs = world().prefs();
+  // Every opening of the start screen turns the music on.
+  prefs.setInt(kMusicKey, 0);
+  const bool on = prefs.getInt(kMusicKey) != 1;
+  if (auto* source = musicSource()) source->setEnabled(on);
+  setActive("Start/Music", on);
+  setActive("Start/Musicc", !on);
+}
+
+void loading::testLangu() {
+  const bool c = AppCache::isChinese(world());
+  const bool e = !c;
+  setActive("Select/Buy", c);
+  setActive("Select/Scroll View/cat_0/name", c);
+  setActive("Select/Scroll View/cat_1/name", c);
+  setActive("Select/Scroll View/cat_2/name", c);
+  setActive("Start/Logo_c", c);
+  setActive("Select/Buy_e", e);
+  setActive("Select/Scroll View/cat_0/name_e", e);
+  setActive("Select/Scroll View/cat_1/name_e", e);
+  setActive("Select/Scroll View/cat_2/name_e", e);
+  setActive("Start/Logo_e", e);
+  setActive("Start/more/cn", false);
+  setActive("Start/more/en", false);
+  world().prefs().setInt("GameLanguage", c ? 0 : 1);
+  setActive("Start/more", false);
+}
+
+void loading::SetIconAD() {
+  const glm::ivec2 screen = world().screenSize();
+  const int W = screen.x, H = screen.y;
+  if (W <= 0 || H <= 0) {
+    world().reportError(describe() + ": the screen has no size; the more-games advert is not placed");
+    return;
+  }
+  const int s = W * 200 / 1920;
+  OpenIconAD(W - s, W - 216000 / H, s, s);
+}
+
+void loading::OpenIconAD(int x, int y, int w, int h) {
+  hostCall(kShowOptAD, {std::to_string(x), std::to_string(y), std::to_string(w), std::to_string(h)});
+}
+
+void loading::TestNetShowIcon() {
+  if (world().platform().internetReachable()) {
+    MoreRect->setActive(true);
+    world().prefs().setInt("MoreIconAD", 1);
+    TestHasAD();
+  } else {
+    MoreRect->setActive(false);
+    world().prefs().setInt("MoreIconAD", 0);
+  }
+}
+
+void loading::TestHasAD() { hostCall(kHasMore); }
+
+void loading::ShowOrCloseMore(const std::string& str) {
+  const bool show = str == "true";
+  if (MoreRect) MoreRect->setActive(show);
+  world().prefs().setInt("MoreIconAD", show ? 1 : 0);
+}
+
+void loading::SetMusic() {
+  auto& prefs = world().prefs();
+  const bool off = prefs.hasKey(kMusicKey) && prefs.getInt(kMusicKey) != 0;
+  if (auto* source = musicSource()) source->setEnabled(off);
+  setActive("Start/Music", off);
+  setActive("Start/Musicc", !off);
+  prefs.setInt(kMusicKey, off ? 0 : 1);
+  PlaySound(kButtonSound);
+}
+
+void loading::MoreGame() {
+  PlaySound(kButtonSound);
+  hostCall(kMore);
+}
+
+void loading::ShowOffer() { hostCall(kShowOffer); }
+
+void loading::start_game() {
+  if (IsStart) return;
+  IsStart = true;
+  PlaySound(kStartSound);
+  if (engine::Object* music = world().findRoot(kMusicRoot)) world().keepAcrossScenes(*music);
+  else world().reportError(describe() + ": no root object \"GameMusic\" to keep playing into the house");
+  starttonext();
+  hostCall(kHideOptAD);
+}
+
+void loading::starttonext() {
+  if (world().prefs().hasKey(kSavedGameKey)) StartOldGame();
+  else SelectNewCat();
+}
+
+void loading::StartOldGame() {
+  AppCache::NextSceneName = scenes::kHouse;
+  world().scenes().load(scenes::kLoadingMini);
+}
+
+void loading::SelectNewCat() {
+  StartGame->setActive(false);
+  SelectGame->setActive(true);
+  hostCall(kHideBannerAD);
+}
+
+void loading::SelectCatBtn() {
+  if (IsSelect) return;
+  writeNewGame(world().prefs(), cat_id);
+  IsSelect = true;
+  PlaySound(kButtonSound);
+  hostCall(kShowBannerAD);
+  StartOldGame();
+}
+
+void loading::QuitGame() { hostCall(kOnBackPressed); }
+
+}  // namespace mp
+
+using mp::loading;
+MP_REGISTER_COMPONENT(loading)
