@@ -76,6 +76,7 @@ void ParticleEmitter::spawn() {
   glm::vec3 v = glm::cross(axis, u);
   glm::vec3 dir = axis * cosT + (u * std::cos(phi) + v * std::sin(phi)) * sinT;
   particles_.push_back({object().position(), dir * speed, 0.0f});
+  ++emitted_;
 }
 
 void ParticleEmitter::step(float dt, Physics& physics) {

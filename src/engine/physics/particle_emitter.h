@@ -35,6 +35,8 @@ class ParticleEmitter : public Component {
   // A burst of count particles now.
   void emit(int count);
   const std::vector<Particle>& particles() const { return particles_; }
+  // How many particles this emitter has sent out.
+  uint64_t emittedCount() const { return emitted_; }
 
   // The physics calls it once per fixed step.
   void step(float dt, Physics& physics);
@@ -56,6 +58,7 @@ class ParticleEmitter : public Component {
   bool emitting_ = false;
   float elapsed_ = 0.0f;
   float pending_ = 0.0f;
+  uint64_t emitted_ = 0;
   uint32_t seed_ = 1;
   std::mt19937 rng_;
   std::vector<Particle> particles_;
