@@ -6,6 +6,8 @@
 
 #include "cat/cat_controller.h"
 #include "core/game_root.h"
+#include "host/audio/audio_controller.h"
+#include "host/audio/sound_ids.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -51,9 +53,9 @@ int intArgument(const engine::Component& c, std::string_view operation, const st
 
 namespace mp {
 
-// Interim until the audio controller and the host bridge are in the house: they are
-// filled from them as soon as they land.
-void playEconomySound(engine::World&, int) {}
+void playEconomySound(engine::World& world, int id) { playGameSound(world, id, sound::kStay, false); }
+
+// Interim until the host bridge is in the house: filled from it as soon as it lands.
 void hideBannerAd(engine::World&) {}
 void showBannerAd(engine::World&) {}
 
