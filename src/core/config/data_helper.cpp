@@ -29,7 +29,8 @@ Root DataHelper::ParseEventTable(std::string_view text, const std::string& sourc
   json doc;
   try {
     doc = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Syntax errors and numbers too large for a double ("1e999") both end up here.
     throw ConfigError(source, std::string("not JSON: ") + e.what());
   }
   if (!doc.is_object()) throw ConfigError(source, "the top level must be an object with the member \"roots\"");

@@ -65,6 +65,7 @@ struct BadTokens {
 TEST(EventTokens, BadEntriesAreNamed) {
   const BadTokens cases[] = {
       {R"({"roots": [)", 0, "", "not JSON"},
+      {R"({"roots": [{"flag": "a", "eventType": 1e999, "tokenid": "t"}]})", 0, "", "not JSON"},
       {R"([1, 2])", 0, "", "top level must be an object"},
       {R"({"roots": {"flag": "a"}})", 0, "", "must be an array"},
       {R"({"roots": [{"flag": "a", "eventType": 0, "tokenid": "t"}, 7]})", 2, "", "must be an object"},
