@@ -15,7 +15,11 @@ namespace mp {
 
 EnhanceScrollView* EnhanceScrollView::instance = nullptr;
 
-EnhanceScrollView::EnhanceScrollView() = default;
+EnhanceScrollView::EnhanceScrollView() {
+  // The arrow buttons of the scene call these by name.
+  bind("OnBtnRightClick", [this] { OnBtnRightClick(); });
+  bind("OnBtnLeftClick", [this] { OnBtnLeftClick(); });
+}
 
 EnhanceScrollView::~EnhanceScrollView() {
   if (instance == this) instance = nullptr;
