@@ -26,6 +26,8 @@ ITEMS = {
 # Foods: (item id, Chinese, English, Chinese text, English text, hunger, price, level, money type).
 # Bowl foods are 10, 11, 12, 17, 18, 19 and 20; the others come on a plate. The last two rows
 # never appear in the shop: they are gifts of the lottery, the sign-in and the offers.
+# A locked item sells one unit early for a tenth of its price in gems, so no shop price
+# is below 10.
 FOODS = [
     (10, "猫粮", "Kitten Kibble", "香脆的猫粮，每天都吃不腻。", "Crunchy kibble the kitten never tires of.", 30, 20, 1, 1),
     (11, "小鱼干", "Dried Fish", "晒得香香的小鱼干。", "Sun-dried little fish, a favourite snack.", 35, 30, 1, 1),
@@ -38,7 +40,7 @@ FOODS = [
     (14, "奶油蛋糕", "Cream Cake", "软软的奶油小蛋糕。", "A soft little cream cake.", 65, 150, 12, 1),
     (15, "寿司卷", "Sushi Roll", "猫咪特制的寿司卷。", "Sushi rolled just for cats.", 70, 180, 15, 1),
     (16, "小牛排", "Little Steak", "煎得刚刚好的小牛排。", "A little steak, cooked just right.", 80, 220, 18, 1),
-    (21, "海鲜大餐", "Seafood Feast", "丰盛的海鲜大餐。", "A grand seafood feast.", 100, 8, 22, 2),
+    (21, "海鲜大餐", "Seafood Feast", "丰盛的海鲜大餐。", "A grand seafood feast.", 100, 30, 22, 2),
     (22, "生日蛋糕", "Birthday Cake", "插着蜡烛的生日蛋糕。", "A birthday cake with a candle on top.", 90, 300, 25, 1),
     (23, "金色鲷鱼", "Golden Sea Bream", "传说中的金色鲷鱼。", "The legendary golden sea bream.", 100, 20, 30, 2),
 ]

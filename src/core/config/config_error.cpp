@@ -6,8 +6,8 @@
 namespace mp {
 namespace {
 
-std::string describe(const std::string& file, const std::string& list, int row, int line,
-                     const std::string& attribute, const std::string& problem) {
+std::string describe(const std::string& file, const std::string& list, int row, int line, const std::string& attribute,
+                     const std::string& problem) {
   std::string where = file;
   if (!list.empty()) where += ": list \"" + list + "\"";
   if (row > 0) where += ", row " + std::to_string(row);

@@ -11,8 +11,7 @@ class ConfigError : public engine::EngineError {
  public:
   // row: 1-based position of the item in its list, 0 when the fault is not in a row.
   // line: line of the item in the file, 0 when unknown.
-  ConfigError(std::string file, std::string list, int row, int line, std::string attribute,
-              const std::string& problem);
+  ConfigError(std::string file, std::string list, int row, int line, std::string attribute, const std::string& problem);
   // A fault of the whole file (unreadable, not XML or JSON).
   ConfigError(std::string file, const std::string& problem);
 

@@ -3,13 +3,12 @@
 // content stops the game at start-up with the file, list, row and attribute named.
 #include "core/config/config_reader.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <pugixml.hpp>
 #include <sstream>
 #include <system_error>
 
@@ -155,8 +154,7 @@ class Reader {
       }
       int k = record.*key;
       auto [it, inserted] = table.try_emplace(k, std::move(record));
-      if (!inserted)
-        fail(listName, row, item, keyAttr, "key " + std::to_string(k) + " is already in the table");
+      if (!inserted) fail(listName, row, item, keyAttr, "key " + std::to_string(k) + " is already in the table");
     }
   }
 
@@ -179,10 +177,10 @@ class Reader {
 
 void readItems(Reader& r, std::map<int, ItemInfo>& table) {
   using R = ItemInfo;
-  r.list<R>("items", "item", "id", &R::Id,
-            {I<&R::Id>("id"), S<&R::Name>("name"), SO<&R::Name_e>("name_e"), SO<&R::Text>("text"),
-             SO<&R::Text_e>("text_e")},
-            table);
+  r.list<R>(
+      "items", "item", "id", &R::Id,
+      {I<&R::Id>("id"), S<&R::Name>("name"), SO<&R::Name_e>("name_e"), SO<&R::Text>("text"), SO<&R::Text_e>("text_e")},
+      table);
 }
 
 }  // namespace
@@ -201,8 +199,8 @@ ConfigTables ReadConfigText(std::string_view xml, const std::string& source) {
   {
     using R = StateInfo;
     r.list<R>("states", "state", "type", &R::Type,
-              {I<&R::Type>("type"), F<&R::Play>("play"), F<&R::Eat>("eat"), F<&R::Bathe>("bathe"),
-               F<&R::Shit>("shit"), F<&R::Sleep>("sleep")},
+              {I<&R::Type>("type"), F<&R::Play>("play"), F<&R::Eat>("eat"), F<&R::Bathe>("bathe"), F<&R::Shit>("shit"),
+               F<&R::Sleep>("sleep")},
               t.StateInfos);
   }
   {
@@ -214,19 +212,19 @@ ConfigTables ReadConfigText(std::string_view xml, const std::string& source) {
   }
   {
     using R = RewardInfo;
-    r.list<R>("rewards", "reward", "rid", &R::Rid,
-              {I<&R::Rid>("rid"), I<&R::RewardGroup>("RewardGroup"), I<&R::Itemid>("itemid"),
-               I<&R::MiniReward>("MiniReward"), I<&R::MaxReward>("MaxReward"), I<&R::Probability>("Probability"),
-               I<&R::CD>("CD")},
-              t.RewardInfos);
+    r.list<R>(
+        "rewards", "reward", "rid", &R::Rid,
+        {I<&R::Rid>("rid"), I<&R::RewardGroup>("RewardGroup"), I<&R::Itemid>("itemid"), I<&R::MiniReward>("MiniReward"),
+         I<&R::MaxReward>("MaxReward"), I<&R::Probability>("Probability"), I<&R::CD>("CD")},
+        t.RewardInfos);
   }
   {
     using R = FoodInfo;
-    r.list<R>("foods", "food", "id", &R::Id,
-              {I<&R::Id>("id"), I<&R::ItemId>("itemid"), I<&R::Hunger>("hunger"), I<&R::Gold>("gold"),
-               I<&R::UnLocked>("unlocked"), S<&R::Name>("name"), S<&R::IapName>("iapname"),
-               I<&R::MoneyType>("moneytype")},
-              t.FoodInfos);
+    r.list<R>(
+        "foods", "food", "id", &R::Id,
+        {I<&R::Id>("id"), I<&R::ItemId>("itemid"), I<&R::Hunger>("hunger"), I<&R::Gold>("gold"),
+         I<&R::UnLocked>("unlocked"), S<&R::Name>("name"), S<&R::IapName>("iapname"), I<&R::MoneyType>("moneytype")},
+        t.FoodInfos);
   }
   {
     using R = ToyInfo;
@@ -244,16 +242,16 @@ ConfigTables ReadConfigText(std::string_view xml, const std::string& source) {
   }
   {
     using R = FurnitureInfo;
-    r.list<R>("furnitures", "furniture", "id", &R::Id,
-              {I<&R::Id>("id"), S<&R::Name>("name"), I<&R::Level>("level"), I<&R::Gold>("gold"),
-               I<&R::UnLocked>("unlocked")},
-              t.FurnitureInfos);
+    r.list<R>(
+        "furnitures", "furniture", "id", &R::Id,
+        {I<&R::Id>("id"), S<&R::Name>("name"), I<&R::Level>("level"), I<&R::Gold>("gold"), I<&R::UnLocked>("unlocked")},
+        t.FurnitureInfos);
   }
   {
     using R = SignRewardInfo;
     r.list<R>("signrewards", "signreward", "pid", &R::Pid,
-              {I<&R::Pid>("pid"), I<&R::Id>("id"), S<&R::Name>("itemname"), I<&R::ItemId>("itemid"),
-               I<&R::Day>("day"), I<&R::Number>("number")},
+              {I<&R::Pid>("pid"), I<&R::Id>("id"), S<&R::Name>("itemname"), I<&R::ItemId>("itemid"), I<&R::Day>("day"),
+               I<&R::Number>("number")},
               t.SignRewardInfos);
   }
   {
@@ -263,11 +261,11 @@ ConfigTables ReadConfigText(std::string_view xml, const std::string& source) {
   }
   {
     using R = ShopMoneyInfo;
-    r.list<R>("goodsmoneys", "goodsmoney", "id", &R::Id,
-              {I<&R::Id>("id"), S<&R::Name>("name"), S<&R::IapName>("iapname"), I<&R::IsHot>("ishot"),
-               I<&R::Stone>("stone"), F<&R::Money>("money"), F<&R::Price_HKD>("price_hkd"),
-               S<&R::UnlockKey>("unlockkey")},
-              t.ShopMoneyInfos);
+    r.list<R>(
+        "goodsmoneys", "goodsmoney", "id", &R::Id,
+        {I<&R::Id>("id"), S<&R::Name>("name"), S<&R::IapName>("iapname"), I<&R::IsHot>("ishot"), I<&R::Stone>("stone"),
+         F<&R::Money>("money"), F<&R::Price_HKD>("price_hkd"), S<&R::UnlockKey>("unlockkey")},
+        t.ShopMoneyInfos);
   }
   {
     using R = PromotionInfo;
@@ -318,8 +316,7 @@ void ReadItemTexts(std::string_view xml, const std::string& source, std::map<int
   }
   {
     using R = PropertyInfo;
-    r.list<R>("propertys", "property", "level", &R::Level, {I<&R::Level>("level"), I<&R::Exp>("exp")},
-              newProperties);
+    r.list<R>("propertys", "property", "level", &R::Level, {I<&R::Level>("level"), I<&R::Exp>("exp")}, newProperties);
   }
   items.swap(newItems);
   states.swap(newStates);

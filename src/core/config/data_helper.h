@@ -10,8 +10,8 @@
 namespace mp {
 
 struct EventInfo {
-  std::string flag;   // the event's name as the game raises it ("rank_2")
-  int eventType = 0;  // 1: sent once per installation
+  std::string flag;     // the event's name as the game raises it ("rank_2")
+  int eventType = 0;    // 1: sent once per installation
   std::string tokenid;  // what the host receives instead of the flag
 };
 

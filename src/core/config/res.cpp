@@ -10,9 +10,9 @@ template <class R>
 const R& lookup(const std::map<int, R>& table, int key, const char* tableName) {
   auto it = table.find(key);
   if (it == table.end())
-    throw ConfigError(std::string("configuration table ") + tableName,
-                      "no row with key " + std::to_string(key) + " (the table holds " +
-                          std::to_string(table.size()) + " rows)");
+    throw ConfigError(
+        std::string("configuration table ") + tableName,
+        "no row with key " + std::to_string(key) + " (the table holds " + std::to_string(table.size()) + " rows)");
   return it->second;
 }
 

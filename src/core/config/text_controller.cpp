@@ -19,8 +19,7 @@ void TextController::configure(const engine::Fields& f) {
 void TextController::awake() { ReadItem(); }
 
 void TextController::ReadItem() {
-  if (ConfigAsset.empty())
-    throw ConfigError(describe(), "no ConfigAsset is set; name the asset in the scene file");
+  if (ConfigAsset.empty()) throw ConfigError(describe(), "no ConfigAsset is set; name the asset in the scene file");
   std::filesystem::path file = world().contentDir() / ConfigAsset;
   ReadItemTexts(ReadAssetText(file), file.string(), Res::ItemInfos, Res::StateInfos, Res::PropertyInfos);
 }

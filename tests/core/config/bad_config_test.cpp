@@ -112,13 +112,12 @@ TEST(ConfigValues, WholeNumbersAndRealsAreReadStrictly) {
   EXPECT_FLOAT_EQ(s.Sleep, 4.f);
 
   for (const char* bad : {"2147483648", "1.5", "0x10", "1 2", "", "--1", "1e3"}) {
-    std::string task = std::string(R"(<task id="0" type="1" minlevel="1" maxlevel="1" count=")") + bad +
-                       R"(" rewardid="0"/>)";
+    std::string task =
+        std::string(R"(<task id="0" type="1" minlevel="1" maxlevel="1" count=")") + bad + R"(" rewardid="0"/>)";
     EXPECT_THROW(mp::ReadConfigText(tables(task, okState), "memory"), mp::ConfigError) << bad;
   }
   for (const char* bad : {"1e39", "inf", "0.3.1", ".", "3,5"}) {
-    std::string state = std::string(R"(<state type="1" play=")") + bad +
-                        R"(" eat="0" bathe="0" shit="0" sleep="0"/>)";
+    std::string state = std::string(R"(<state type="1" play=")") + bad + R"(" eat="0" bathe="0" shit="0" sleep="0"/>)";
     EXPECT_THROW(mp::ReadConfigText(tables("", state), "memory"), mp::ConfigError) << bad;
   }
 }

@@ -127,6 +127,11 @@ TEST_F(RealConfig, FoodsAndToysAreTheOnesTheRoomsKnow) {
   EXPECT_EQ(Res::Food(1).ItemId, 10);
   EXPECT_EQ(Res::Food(1).UnLocked, 1);
 
+  // A locked food or toy sells one unit early for a tenth of its price in gems; it must
+  // never be free.
+  for (int id = 1; id <= static_cast<int>(Res::FoodInfos.size()) - 2; ++id) EXPECT_GE(Res::Food(id).Gold / 10, 1) << id;
+  for (const auto& [id, t] : Res::ToyInfos) EXPECT_GE(t.Gold / 10, 1) << id;
+
   ASSERT_EQ(Res::ToyInfos.size(), 9u);
   EXPECT_EQ(Res::Toy(1).ItemId, 53) << "the tutorial's toy step plays the ball, item 53";
   for (const auto& [id, t] : Res::ToyInfos) {

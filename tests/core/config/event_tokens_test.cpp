@@ -106,9 +106,10 @@ TEST(EventTokens, TheRealTableListsEveryEventTheGameRaises) {
     EXPECT_TRUE(e.eventType == 0 || e.eventType == 1) << e.flag;
   }
   std::vector<std::string> expected = {
-      "loginfor_1d", "loginfor_2d", "loginfor_3d", "enter_guidesuc", "enter_loadsuc", "cardopen",
-      "storepage_gemsopen", "ad_inter_inter", "ad_inter_video", "pay_gems_01_0-99", "pay_gems_02_1-99",
-      "pay_gems_03_4-99", "pay_gems_04_9-99", "pay_gems_05_19-99", "pay_pack_02_0-99", "pay_pack_03_0-99"};
+      "loginfor_1d",      "loginfor_2d",       "loginfor_3d",        "enter_guidesuc",
+      "enter_loadsuc",    "cardopen",          "storepage_gemsopen", "ad_inter_inter",
+      "ad_inter_video",   "pay_gems_01_0-99",  "pay_gems_02_1-99",   "pay_gems_03_4-99",
+      "pay_gems_04_9-99", "pay_gems_05_19-99", "pay_pack_02_0-99",   "pay_pack_03_0-99"};
   for (int level = 2; level <= 99; ++level) expected.push_back("rank_" + std::to_string(level));
   for (int n = 1; n <= 6; ++n) expected.push_back("room_" + std::to_string(n) + "_enter");
   for (int n = 1; n <= 6; ++n) expected.push_back("task_" + std::to_string(n) + "_done");

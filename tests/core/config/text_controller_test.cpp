@@ -1,12 +1,13 @@
 // TextController reads items, whole-number state rates and level thresholds of its own
 // asset into the shared tables; it refuses keys the tables already hold.
+#include "core/config/text_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/config/config_reader.h"
 #include "core/config/res.h"
-#include "core/config/text_controller.h"
 #include "engine/core/world.h"
 
 namespace {
