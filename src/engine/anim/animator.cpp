@@ -26,14 +26,20 @@ void Animator::configure(const Fields& f) {
   if (!std::isfinite(speed) || speed < 0) f.fail("speed", "must be a number of 0 or more");
 }
 
-void Animator::awake() {
-  if (controllerName_.empty() || controller_) return;
+void Animator::awake() { loadNamed(); }
+
+bool Animator::loadNamed() {
+  if (controller_) return true;
+  if (controllerName_.empty() || loadFailed_) return false;
   // A broken controller must not stop the scene from loading; the animator then stays
-  // still and the error names the file and the state.
+  // still and the error, given once, names the file and the state.
   try {
     setController(controllerName_);
+    return true;
   } catch (const EngineError& e) {
+    loadFailed_ = true;
     world().reportError(describe() + ": " + e.what());
+    return false;
   }
 }
 
@@ -52,6 +58,7 @@ void Animator::setController(const std::string& name) {
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
+  loadFailed_ = false;
   ++controllerGeneration_;
   values_.clear();
   layers_.clear();
@@ -73,7 +80,9 @@ std::string Animator::where() const {
 }
 
 bool Animator::ready(const char* what) const {
-  if (controller_) return true;
+  // An animator on an object that has never been active has not read its controller yet.
+  if (controller_ || const_cast<Animator*>(this)->loadNamed()) return true;
+  if (loadFailed_) return false;
   world().reportError(describe() + ": " + what + " needs a controller, and none is set");
   return false;
 }
@@ -138,8 +147,9 @@ void Animator::play(std::string_view state, int layer, float normalizedTime) {
     normalizedTime = 0;
   }
   enter(li, si, static_cast<double>(normalizedTime) * L.states[si].length);
-  // The first pose belongs to this frame: the layer's next step shows it without moving on.
-  run.hold = true;
+  // The first pose belongs to this frame: the layer's next step shows it without moving on
+  // (unless the layer is stepping now, from one of its own events).
+  run.hold = !stepping_;
 }
 
 void Animator::crossFade(std::string_view state, float normalizedDuration, int layer, float normalizedTime) {
@@ -162,7 +172,7 @@ void Animator::crossFadeInFixedTime(std::string_view state, float seconds, int l
     normalizedTime = 0;
   }
   startBlend(li, si, static_cast<double>(normalizedTime) * L.states[si].length, seconds);
-  if (run.next < 0) run.hold = true;  // a zero-length blend is a plain play
+  if (run.next < 0) run.hold = !stepping_;  // a zero-length blend is a plain play
 }
 
 bool Animator::hasState(std::string_view state, int layer) const {
@@ -260,6 +270,11 @@ float Animator::transitionProgress(int layer) const {
 
 void Animator::advance(double dt) {
   if (!controller_) return;
+  struct Stepping {
+    bool& flag;
+    ~Stepping() { flag = false; }
+  } guard{stepping_};
+  stepping_ = true;
   for (int i = 0; i < layerCount(); ++i) stepLayer(i, dt);
 }
 

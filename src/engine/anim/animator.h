@@ -92,6 +92,7 @@ class Animator : public Component {
   };
 
   bool ready(const char* what) const;
+  bool loadNamed();
   int resolveLayer(std::string_view state, int layer, const char* what) const;
   void enter(int layer, int state, double time);
   void startBlend(int layer, int state, double time, double seconds);
@@ -112,6 +113,8 @@ class Animator : public Component {
   std::vector<LayerRun> layers_;
   std::vector<int> values_;  // parameter values, bools and triggers as 0 / 1
   uint32_t controllerGeneration_ = 0;
+  bool loadFailed_ = false;
+  bool stepping_ = false;
 };
 
 }  // namespace engine

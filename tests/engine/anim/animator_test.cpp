@@ -202,6 +202,7 @@ TEST_F(AnimatorTest, AHandlerThatPlaysAnotherStateEndsTheOldClipsEvents) {
   EXPECT_EQ(anim->currentStateName(), "idle0");
   frames(1);
   EXPECT_EQ(takeMarks(), Marks{"idle-start"}) << "\"never\" belongs to the clip that was left";
+  EXPECT_NEAR(anim->normalizedTime(), 1.0 / 60, 1e-5) << "a state played from an event moves on next frame";
 }
 
 TEST_F(AnimatorTest, CrossFadeKeepsTheSourceUntilTheBlendEnds) {
@@ -305,6 +306,21 @@ TEST(AnimatorFromScene, ReadsItsControllerByName) {
   EXPECT_EQ(a->speed, 2.0f);
 }
 
+TEST(AnimatorFromScene, AnAnimatorThatWasNeverActiveStillTakesCalls) {
+  engine::World world;
+  nlohmann::json entry = {{"name", "MoveIndicator"},
+                          {"active", false},
+                          {"components", {{{"type", "Animator"}, {"controller", "test_cat"}}}}};
+  auto& o = world.adopt(engine::buildObject(world, entry, "test_scene.json", ""));
+  auto& a = o.require<Animator>();
+  a.setBool("Finish", true);
+  EXPECT_TRUE(a.getBool("Finish"));
+  EXPECT_EQ(a.currentStateName(), "idle0");
+  EXPECT_TRUE(world.errors().empty());
+  o.setActive(true);
+  EXPECT_TRUE(a.getBool("Finish"));
+}
+
 TEST(AnimatorFromScene, ABrokenControllerLeavesTheAnimatorStillAndSaysWhy) {
   engine::World world;
   nlohmann::json entry = {{"name", "Plant"}, {"components", {{{"type", "Animator"}, {"controller", "test_broken"}}}}};
@@ -318,6 +334,9 @@ TEST(AnimatorFromScene, ABrokenControllerLeavesTheAnimatorStillAndSaysWhy) {
   EXPECT_NE(e.find("test_broken.json"), std::string::npos) << e;
   EXPECT_NE(e.find("\"sit\""), std::string::npos) << e;
   EXPECT_NE(e.find("length"), std::string::npos) << e;
+  a->play("idle0");
+  a->setBool("Finish", true);
+  EXPECT_EQ(world.errors().size(), 1u) << "the fault is told once, not on every call";
 }
 
 TEST(AnimatorFromScene, AMissingControllerFileIsNamed) {
