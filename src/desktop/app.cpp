@@ -1,0 +1,344 @@
+#include "desktop/app.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "desktop/font.h"
+#include "desktop/gl_renderer.h"
+#include "desktop/mixer_audio.h"
+#include "desktop/overlay.h"
+#include "desktop/store_dialog.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/platform.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/host/host_activity.h"
+#include "engine/prefs/sqlite_prefs_store.h"
+#include "engine/render/png_file.h"
+#include "engine/script/script.h"
+#include "engine/ui/event_system.h"
+
+namespace desktop {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A stall (a scene loading, the window dragged) must not jump the game forwards.
+constexpr double kMaxFrameTime = 0.1;
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1048576.0);
+}
+
+struct SdlWindow {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~SdlWindow() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+glm::ivec2 drawableSize(SDL_Window* w) {
+  int x = 0, y = 0;
+  SDL_GL_GetDrawableSize(w, &x, &y);
+  return {x, y};
+}
+
+// Window coordinates (origin top left) to the engine's pixels (origin bottom left, y up,
+// in the drawable's size).
+glm::vec2 toEngine(SDL_Window* w, int x, int y) {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(w, &ww, &wh);
+  glm::vec2 d(drawableSize(w));
+  glm::vec2 k = d / glm::vec2(std::max(ww, 1), std::max(wh, 1));
+  return {x * k.x, d.y - y * k.y};
+}
+
+}  // namespace
+
+bool parseDesktopArgs(int argc, char** argv, DesktopArgs& a, std::string& problem) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        problem = arg + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    const char* v = nullptr;
+    if (arg == "--no-vsync") {
+      a.vsync = false;
+    } else if (arg == "--stats") {
+      a.stats = true;
+    } else if (arg == "--data-dir" || arg == "--lang" || arg == "--seed" || arg == "--screenshot" ||
+               arg == "--after" || arg == "--script" || arg == "--size") {
+      if (!(v = value())) return false;
+      if (arg == "--data-dir") {
+        a.dataDir = v;
+      } else if (arg == "--lang") {
+        a.lang = v;
+        if (a.lang != "zh" && a.lang != "en") {
+          problem = "--lang takes zh or en";
+          return false;
+        }
+      } else if (arg == "--seed") {
+        char* end = nullptr;
+        a.seed = std::strtoull(v, &end, 10);
+        if (!*v || *end) {
+          problem = "--seed takes a whole number";
+          return false;
+        }
+        a.seedGiven = true;
+      } else if (arg == "--screenshot") {
+        a.screenshot = v;
+      } else if (arg == "--after") {
+        char* end = nullptr;
+        a.after = std::strtod(v, &end);
+        if (!*v || *end || !(a.after >= 0) || a.after > 3600) {
+          problem = "--after takes seconds from 0 to 3600";
+          return false;
+        }
+      } else if (arg == "--script") {
+        a.script = v;
+      } else {
+        int w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 320 || h < 200 || w > 7680 || h > 4320) {
+          problem = "--size takes WIDTHxHEIGHT, for example 1280x720";
+          return false;
+        }
+        a.size = {w, h};
+      }
+    } else {
+      problem = "unknown argument " + arg;
+      return false;
+    }
+  }
+  return true;
+}
+
+int runDesktop(const DesktopArgs& args) {
+  auto launched = Clock::now();
+  std::string phases;  // start-up phases for --stats
+  auto phase = [&](const char* name) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "  %s at %.0f ms\n", name,
+                  std::chrono::duration<double, std::milli>(Clock::now() - launched).count());
+    phases += buf;
+  };
+  std::filesystem::path dataDir = args.dataDir.empty() ? engine::defaultDataFolder() : std::filesystem::path(args.dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) {
+    std::cerr << "meadowpurrs: the data folder " << dataDir << " cannot be made: " << ec.message() << "\n";
+    return 2;
+  }
+
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "meadowpurrs: no window can be opened (" << SDL_GetError()
+              << "); without a display run --headless --script FILE\n";
+    return 2;
+  }
+  SdlWindow sdl;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  sdl.window = SDL_CreateWindow("Meadow Purrs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, args.size.x,
+                                args.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!sdl.window) {
+    std::cerr << "meadowpurrs: the window cannot be opened: " << SDL_GetError() << "\n";
+    return 2;
+  }
+  sdl.context = SDL_GL_CreateContext(sdl.window);
+  if (!sdl.context) {
+    std::cerr << "meadowpurrs: no OpenGL 3.3 context: " << SDL_GetError() << "\n";
+    return 2;
+  }
+  SDL_GL_SetSwapInterval(args.vsync ? 1 : 0);
+  phase("window open");
+
+  try {
+    Font font(Font::defaultFile());
+    auto metrics = std::make_shared<FontGlyphMetrics>(font);
+    Overlay overlay(*metrics);
+    phase("font read");
+
+    std::unique_ptr<engine::SqlitePrefsStore> store;
+    try {
+      store = std::make_unique<engine::SqlitePrefsStore>(dataDir);
+    } catch (const engine::PrefsLockedError& e) {
+      std::cerr << "meadowpurrs: " << e.what() << "\n";
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Meadow Purrs", e.what(), sdl.window);
+      return 2;
+    }
+    if (!store->notice().empty()) {
+      engine::logWarning(store->notice());
+      overlay.notice(store->notice(), 10.0);
+    }
+
+    phase("store open");
+    MixerAudio mixer;
+    phase("audio open");
+    if (!mixer.available()) overlay.notice("No sound device was found: the game plays silently.", 5.0);
+
+    bool scripted = !args.script.empty();
+    engine::SystemClock systemClock;
+    engine::ManualClock manualClock(systemClock.now());
+    engine::RecordingHost recordingHost;
+    StoreDialog store_dialog(overlay, dataDir);
+    engine::DesktopPlatform platform(dataDir, args.lang);
+    engine::WorldServices services;
+    services.prefs = store.get();
+    services.host = scripted ? static_cast<engine::HostActivity*>(&recordingHost) : &store_dialog.host();
+    services.platform = &platform;
+    services.clock = scripted ? static_cast<engine::Clock*>(&manualClock) : &systemClock;
+    services.seed = args.seedGiven ? args.seed : static_cast<uint64_t>(systemClock.now() * 1000.0);
+    services.screenSize = drawableSize(sdl.window);
+    engine::World world(services);
+    store_dialog.attach(world);
+    world.events().setGlyphMetrics(metrics);
+    GlRenderer renderer(world, font);
+    world.setRenderer(&renderer);
+    if (mixer.available()) world.audio().setBackend(&mixer);
+
+    auto drawFrame = [&] {
+      world.setScreenSize(drawableSize(sdl.window));
+      engine::DrawList list = engine::buildDrawList(world, *metrics);
+      overlay.draw(list);
+      renderer.drawFrame(list);
+    };
+    auto shoot = [&](const std::filesystem::path& file) {
+      drawFrame();
+      engine::writePng(file, renderer.readScreen());
+    };
+
+    if (!std::filesystem::exists(world.scenes().pathOf("loading"))) {
+      std::cerr << "meadowpurrs: the start screen " << world.scenes().pathOf("loading")
+                << " is missing; the content folder is incomplete\n";
+      return 2;
+    }
+    phase("world made");
+    world.scenes().loadNow("loading");
+    phase("start screen loaded");
+    // Like a phone, the app reports one resume at launch.
+    world.sendApplicationPause(false);
+
+    if (scripted) {
+      std::ifstream in(args.script);
+      if (!in) {
+        std::cerr << "meadowpurrs: cannot read the script " << args.script << "\n";
+        return 2;
+      }
+      std::stringstream text;
+      text << in.rdbuf();
+      auto lines = engine::parseScript(text.str(), args.script);
+      engine::ScriptContext context{world, recordingHost, manualClock, std::cout, shoot};
+      int status = engine::runScript(context, lines, args.script, std::cerr);
+      if (status != 0) return status;
+    }
+
+    bool running = true, focused = true, fullscreen = false;
+    double sinceLaunch = 0, firstFrameMs = -1;
+    int frames = 0;
+    auto last = Clock::now(), statsFrom = last;
+    int statsFrames = 0;
+    while (running) {
+      engine::Input& input = world.input();
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+          case SDL_QUIT:
+            running = false;
+            break;
+          case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
+              focused = false;
+              world.sendApplicationPause(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
+              focused = true;
+              world.sendApplicationPause(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+              world.setScreenSize(drawableSize(sdl.window));
+            }
+            break;
+          case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11) {
+              fullscreen = !fullscreen;
+              SDL_SetWindowFullscreen(sdl.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+              if (!overlay.back()) input.pressBack();
+            } else if (!overlay.modal()) {
+              input.pressKey();
+            }
+            break;
+          case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            if (overlay.click(toEngine(sdl.window, e.button.x, e.button.y), drawableSize(sdl.window))) break;
+            input.pointerDown(toEngine(sdl.window, e.button.x, e.button.y));
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(toEngine(sdl.window, e.button.x, e.button.y));
+            break;
+          case SDL_MOUSEMOTION:
+            input.pointerMove(toEngine(sdl.window, e.motion.x, e.motion.y));
+            break;
+          default:
+            break;
+        }
+      }
+      auto now = Clock::now();
+      double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameTime);
+      last = now;
+      // Like a phone app in the background, the game waits while the window is away.
+      if (focused) world.step(dt);
+      overlay.update(dt);
+      drawFrame();
+      ++frames;
+      ++statsFrames;
+      if (firstFrameMs < 0) {
+        firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+        statsFrom = Clock::now();
+        statsFrames = 0;
+      }
+      sinceLaunch = std::chrono::duration<double>(Clock::now() - launched).count();
+      if (!args.screenshot.empty() && sinceLaunch >= args.after) {
+        engine::writePng(args.screenshot, renderer.readScreen());
+        running = false;
+      }
+      SDL_GL_SwapWindow(sdl.window);
+    }
+    if (args.stats) {
+      double secs = std::chrono::duration<double>(Clock::now() - statsFrom).count();
+      std::fputs(phases.c_str(), stdout);
+      std::printf("first frame after %.0f ms\n%d frames in %.2f s after it: %.1f frames per second\n"
+                  "resident memory %.1f MB\n",
+                  firstFrameMs, statsFrames, secs, secs > 0 ? statsFrames / secs : 0.0, residentMegabytes());
+    }
+    world.prefs().quietMoment();
+    return 0;
+  } catch (const engine::EngineError& e) {
+    std::cerr << "meadowpurrs: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+}  // namespace desktop

@@ -1,0 +1,28 @@
+// The windowed game: `meadowpurrs [--data-dir DIR] [--lang zh|en] [--seed N]
+// [--screenshot FILE --after SECONDS] [--script FILE] [--size WxH] [--no-vsync] [--stats]`.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace desktop {
+
+struct DesktopArgs {
+  std::string dataDir, lang, script, screenshot;
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  double after = 2.0;
+  glm::ivec2 size{1280, 720};
+  bool vsync = true;
+  bool stats = false;  // print start-up time, frame rate and memory at exit
+};
+
+// Reads the arguments; false with `problem` set when one is wrong.
+bool parseDesktopArgs(int argc, char** argv, DesktopArgs& out, std::string& problem);
+
+// Opens the window and plays; returns the process exit status.
+int runDesktop(const DesktopArgs& args);
+
+}  // namespace desktop

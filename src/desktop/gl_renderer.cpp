@@ -1,0 +1,511 @@
+#include "desktop/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite_painter.h"
+
+namespace desktop {
+
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormal;
+out vec3 vNormal;
+out vec2 vUv;
+out vec3 vWorld;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormal * aNormal;
+  vUv = aUv;
+  gl_Position = uViewProj * w;
+}
+)";
+
+// Soft shading for a toy-like house: wrapped diffuse light, a warm sky and floor bounce,
+// and a touch of rim light so round shapes read as round.
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uTextured;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform float uIntensity;
+uniform float uAmbient;
+uniform vec3 uEye;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec4 base = uColor;
+  if (uTextured == 1) {
+    vec4 t = texture(uTexture, vUv);
+    base.rgb *= t.a > 0.0 ? t.rgb / t.a : vec3(1.0);
+  }
+  vec3 l = normalize(-uLightDir);
+  float wrap = clamp((dot(n, l) + 0.35) / 1.35, 0.0, 1.0);
+  float sky = 0.5 + 0.5 * n.y;
+  vec3 ambient = mix(vec3(1.0, 0.9, 0.82), vec3(0.96, 0.98, 1.0), sky) * uAmbient;
+  vec3 light = ambient + uLightColor * uIntensity * wrap * (1.0 - uAmbient * 0.5);
+  vec3 v = normalize(uEye - vWorld);
+  float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0) * 0.12;
+  vec3 c = base.rgb * light + rim;
+  fragColor = vec4(min(c, vec3(1.0)) * base.a, base.a);
+}
+)";
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Textures are premultiplied; the atlas holds coverage only.
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+  if (uMode == 1) fragColor = vColor * texture(uTexture, vUv).r;
+  else fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+GLuint compile(GLenum type, const char* src, const char* what) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    throw engine::EngineError(std::string("the ") + what + " shader does not compile: " + log);
+  }
+  return s;
+}
+
+GLuint program(const char* vs, const char* fs, const char* what) {
+  GLuint p = glCreateProgram();
+  GLuint v = compile(GL_VERTEX_SHADER, vs, what), f = compile(GL_FRAGMENT_SHADER, fs, what);
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    throw engine::EngineError(std::string("the ") + what + " shaders do not link: " + log);
+  }
+  return p;
+}
+
+GLint loc(GLuint p, const char* name) { return glGetUniformLocation(p, name); }
+
+}  // namespace
+
+GlRenderer::GlRenderer(engine::World& world, Font& font) : world_(world), font_(font), labels_(font) {
+  meshProgram_ = program(kMeshVertex, kMeshFragment, "mesh");
+  uiProgram_ = program(kUiVertex, kUiFragment, "interface");
+  for (const char* name : {"box", "sphere", "cylinder", "capsule", "plane"}) {
+    ShapeMesh shape = makeShape(name);
+    Mesh m;
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, shape.vertices.size() * sizeof(MeshVertex), shape.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m.ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, shape.indices.size() * sizeof(uint32_t), shape.indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
+    m.count = static_cast<GLsizei>(shape.indices.size());
+    meshes_[name] = m;
+  }
+  glGenVertexArrays(1, &uiVao_);
+  glBindVertexArray(uiVao_);
+  glGenBuffers(1, &uiVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
+  glBindVertexArray(0);
+
+  engine::PixelImage w;
+  w.width = w.height = 2;
+  w.rgba.assign(16, 255);
+  white_ = upload(std::move(w), false);
+
+  glGenTextures(1, &atlas_);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  std::vector<uint8_t> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [n, m] : meshes_) {
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+  for (auto& [n, t] : sprites_) glDeleteTextures(1, &t.id);
+  for (auto& [p, e] : pixelTextures_) glDeleteTextures(1, &e.second.id);
+  glDeleteTextures(1, &white_.id);
+  glDeleteTextures(1, &atlas_);
+  glDeleteBuffers(1, &uiVbo_);
+  glDeleteVertexArrays(1, &uiVao_);
+  if (fbo_) {
+    glDeleteFramebuffers(1, &fbo_);
+    glDeleteRenderbuffers(1, &fboColor_);
+    glDeleteRenderbuffers(1, &fboDepth_);
+  }
+  glDeleteProgram(meshProgram_);
+  glDeleteProgram(uiProgram_);
+}
+
+GlRenderer::Texture GlRenderer::upload(engine::PixelImage image, bool repeat) {
+  engine::premultiply(image);
+  Texture t;
+  t.size = {image.width, image.height};
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return t;
+}
+
+const GlRenderer::Texture& GlRenderer::sprite(const std::string& name) {
+  auto it = sprites_.find(name);
+  if (it != sprites_.end()) return it->second;
+  const engine::SpriteInfo* info = world_.resources().sprite(name);
+  engine::PixelImage img;
+  glm::vec2 size = info ? info->size : glm::vec2(64.0f);
+  // Pictures are painted at their size on the reference canvas, at least 64 pixels on
+  // the short side so small icons stay crisp when scaled up.
+  float scale = std::clamp(64.0f / std::max(1.0f, std::min(size.x, size.y)), 1.0f, 4.0f);
+  if (engine::hasRecipe(info)) {
+    engine::SpriteRecipeSource source;
+    source.recipe = [this](const std::string& n) -> const nlohmann::json* {
+      const engine::SpriteInfo* i = world_.resources().sprite(n);
+      return i ? &i->recipe : nullptr;
+    };
+    source.text = &labels_;
+    try {
+      img = engine::paintSprite(name, info->recipe, size, scale, source);
+    } catch (const engine::EngineError& e) {
+      // A broken recipe shows as a card and is reported once, with what is wrong.
+      world_.reportError(e.what());
+      img = engine::paintFallbackCard(2.0f);
+    }
+  } else {
+    if (reportedMissing_.insert(name).second)
+      engine::logWarning("no picture is drawn for \"" + name + "\" (" +
+                         (info ? "its entry has no \"draw\" steps" : "no entry in content/sprites/") +
+                         "); showing a card");
+    img = engine::paintFallbackCard(2.0f);
+  }
+  bool repeat = name.rfind("CatMaterial/", 0) == 0;
+  return sprites_.emplace(name, upload(std::move(img), repeat)).first->second;
+}
+
+const GlRenderer::Texture& GlRenderer::pixels(const std::shared_ptr<const engine::PixelImage>& image) {
+  // Forget textures of pictures nobody holds any more.
+  for (auto it = pixelTextures_.begin(); it != pixelTextures_.end();) {
+    if (it->second.first.expired()) {
+      glDeleteTextures(1, &it->second.second.id);
+      it = pixelTextures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  auto it = pixelTextures_.find(image.get());
+  if (it != pixelTextures_.end()) return it->second.second;
+  if (image->width <= 0 || image->height <= 0) return white_;
+  return pixelTextures_.emplace(image.get(), std::make_pair(std::weak_ptr(image), upload(*image, false)))
+      .first->second.second;
+}
+
+void GlRenderer::clearAtlas() {
+  ++atlasGeneration_;
+  glyphs_.clear();
+  atlasPen_ = {1, 1};
+  shelfHeight_ = 0;
+  std::vector<uint8_t> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasSize, kAtlasSize, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+}
+
+const GlRenderer::AtlasSlot& GlRenderer::glyph(const engine::GlyphKey& key) {
+  auto it = glyphs_.find(key);
+  if (it != glyphs_.end()) return it->second;
+  engine::AlphaMask m = font_.glyphBitmap(key.codepoint, std::min(key.pixelSize, 256), key.bold);
+  AtlasSlot slot;
+  if (m.width > 0 && m.height > 0) {
+    if (atlasPen_.x + m.width + 1 > kAtlasSize) {
+      atlasPen_ = {1, atlasPen_.y + shelfHeight_ + 1};
+      shelfHeight_ = 0;
+    }
+    if (atlasPen_.y + m.height + 1 > kAtlasSize) {
+      // Full: start again; the glyphs of this frame are asked for again as needed.
+      clearAtlas();
+    }
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, atlasPen_.x, atlasPen_.y, m.width, m.height, GL_RED, GL_UNSIGNED_BYTE,
+                    m.alpha.data());
+    slot.uv0 = glm::vec2(atlasPen_) / static_cast<float>(kAtlasSize);
+    slot.uv1 = glm::vec2(atlasPen_ + glm::ivec2(m.width, m.height)) / static_cast<float>(kAtlasSize);
+    slot.empty = false;
+    atlasPen_.x += m.width + 1;
+    shelfHeight_ = std::max(shelfHeight_, m.height);
+  }
+  return glyphs_.emplace(key, slot).first->second;
+}
+
+void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
+  const auto& cam = list.camera;
+  glm::vec4 clear = cam.clearColor;
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!cam.found || list.meshes.empty()) return;
+  glViewport(0, 0, target.x, target.y);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);  // the game's frame is mirrored against OpenGL's, and planes are seen from both sides
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(meshProgram_);
+  glm::mat4 viewProj = cam.projection * cam.view;
+  glm::vec3 eye = glm::vec3(glm::inverse(cam.view)[3]);
+  glUniformMatrix4fv(loc(meshProgram_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(loc(meshProgram_, "uLightDir"), 1, glm::value_ptr(list.light.direction));
+  glUniform3fv(loc(meshProgram_, "uLightColor"), 1, glm::value_ptr(list.light.color));
+  glUniform1f(loc(meshProgram_, "uIntensity"), list.light.intensity);
+  glUniform1f(loc(meshProgram_, "uAmbient"), list.light.ambient);
+  glUniform3fv(loc(meshProgram_, "uEye"), 1, glm::value_ptr(eye));
+  glUniform1i(loc(meshProgram_, "uTexture"), 0);
+  GLint uModel = loc(meshProgram_, "uModel"), uNormal = loc(meshProgram_, "uNormal");
+  GLint uColor = loc(meshProgram_, "uColor"), uTextured = loc(meshProgram_, "uTextured");
+  glActiveTexture(GL_TEXTURE0);
+  // Opaque shapes first, then the see-through ones (water, glass) over them.
+  for (int pass = 0; pass < 2; ++pass) {
+    glDepthMask(pass == 0 ? GL_TRUE : GL_FALSE);
+    for (const auto& m : list.meshes) {
+      bool clearish = m.color.a < 0.999f;
+      if (clearish != (pass == 1)) continue;
+      auto mesh = meshes_.find(m.mesh);
+      if (mesh == meshes_.end()) continue;
+      glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(m.model)));
+      glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(m.model));
+      glUniformMatrix3fv(uNormal, 1, GL_FALSE, glm::value_ptr(normal));
+      glUniform4fv(uColor, 1, glm::value_ptr(m.color));
+      if (!m.texture.empty()) {
+        glBindTexture(GL_TEXTURE_2D, sprite(m.texture).id);
+        glUniform1i(uTextured, 1);
+      } else {
+        glUniform1i(uTextured, 0);
+      }
+      glBindVertexArray(mesh->second.vao);
+      glDrawElements(GL_TRIANGLES, mesh->second.count, GL_UNSIGNED_INT, nullptr);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::drawInterface(const engine::DrawList& list) {
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(uiProgram_);
+  glUniform2f(loc(uiProgram_, "uScreen"), static_cast<float>(list.screen.x), static_cast<float>(list.screen.y));
+  glUniform1i(loc(uiProgram_, "uTexture"), 0);
+  GLint uMode = loc(uiProgram_, "uMode");
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  for (const auto& b : list.ui) {
+    if (b.vertices.empty()) continue;
+    if (b.clip) {
+      glm::ivec2 lo = glm::ivec2(glm::floor(b.clip->min)), hi = glm::ivec2(glm::ceil(b.clip->max));
+      if (hi.x <= lo.x || hi.y <= lo.y) continue;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    uiScratch_.clear();
+    uiScratch_.reserve(b.vertices.size() * 8);
+    bool glyphs = b.texture.kind == engine::UiTexture::Kind::Glyphs;
+    // Glyphs first go into the atlas, which may start over once full.
+    // A second pass picks up glyphs again when the atlas started over during the first.
+    std::vector<AtlasSlot> slots;
+    if (glyphs) {
+      int generation = atlasGeneration_;
+      for (const auto& g : b.glyphs) slots.push_back(glyph(g));
+      if (atlasGeneration_ != generation)
+        for (size_t i = 0; i < slots.size(); ++i) slots[i] = glyph(b.glyphs[i]);
+    }
+    for (const auto& v : b.vertices) {
+      glm::vec2 uv = v.uv;
+      if (glyphs) {
+        if (v.glyph < 0 || slots[v.glyph].empty) continue;
+        const AtlasSlot& s = slots[v.glyph];
+        uv = s.uv0 + (s.uv1 - s.uv0) * v.uv;
+      }
+      uiScratch_.insert(uiScratch_.end(), {v.pos.x, v.pos.y, uv.x, uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
+    }
+    if (uiScratch_.empty()) continue;
+    switch (b.texture.kind) {
+      case engine::UiTexture::Kind::Glyphs:
+        glBindTexture(GL_TEXTURE_2D, atlas_);
+        glUniform1i(uMode, 1);
+        break;
+      case engine::UiTexture::Kind::Sprite:
+        glBindTexture(GL_TEXTURE_2D, sprite(b.texture.sprite).id);
+        glUniform1i(uMode, 0);
+        break;
+      case engine::UiTexture::Kind::Pixels:
+        glBindTexture(GL_TEXTURE_2D, pixels(b.texture.pixels).id);
+        glUniform1i(uMode, 0);
+        break;
+      case engine::UiTexture::Kind::None:
+        glBindTexture(GL_TEXTURE_2D, white_.id);
+        glUniform1i(uMode, 0);
+        break;
+    }
+    glBufferData(GL_ARRAY_BUFFER, uiScratch_.size() * sizeof(float), uiScratch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiScratch_.size() / 8));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::drawFrame(const engine::DrawList& list) {
+  lastScreen_ = list.screen;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, list.screen.x, list.screen.y);
+  drawMeshes(list, list.screen);
+  glViewport(0, 0, list.screen.x, list.screen.y);
+  drawInterface(list);
+}
+
+engine::PixelImage GlRenderer::readScreen() {
+  engine::PixelImage img;
+  img.width = lastScreen_.x;
+  img.height = lastScreen_.y;
+  if (img.width <= 0 || img.height <= 0) throw engine::EngineError("no frame has been drawn yet to read");
+  img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+  std::vector<uint8_t> raw(img.rgba.size());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  size_t row = static_cast<size_t>(img.width) * 4;
+  for (int y = 0; y < img.height; ++y) {
+    std::copy_n(&raw[(img.height - 1 - y) * row], row, &img.rgba[y * row]);
+    for (size_t x = 0; x < row; x += 4) img.rgba[y * row + x + 3] = 255;  // what the window shows is opaque
+  }
+  return img;
+}
+
+engine::PixelImage GlRenderer::renderCamera(engine::Object& camera, int width, int height) {
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
+    throw engine::EngineError("a camera picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                              " pixels cannot be made; each side must be 1 to 8192");
+  if (!fbo_ || fboSize_ != glm::ivec2(width, height)) {
+    if (fbo_) {
+      glDeleteFramebuffers(1, &fbo_);
+      glDeleteRenderbuffers(1, &fboColor_);
+      glDeleteRenderbuffers(1, &fboDepth_);
+    }
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glGenRenderbuffers(1, &fboColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, fboColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor_);
+    glGenRenderbuffers(1, &fboDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, fboDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fboDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      throw engine::EngineError("the offscreen picture target cannot be made on this graphics driver");
+    }
+    fboSize_ = {width, height};
+  }
+  engine::DrawList list;
+  list.screen = {width, height};
+  engine::collectScene(world_, list, &camera);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, width, height);
+  drawMeshes(list, {width, height});
+  engine::PixelImage img;
+  img.width = width;
+  img.height = height;
+  std::vector<uint8_t> raw(static_cast<size_t>(width) * height * 4);
+  img.rgba.resize(raw.size());
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(&raw[(height - 1 - y) * row], row, &img.rgba[y * row]);
+    for (size_t x = 0; x < row; x += 4) img.rgba[y * row + x + 3] = 255;
+  }
+  return img;
+}
+
+}  // namespace desktop

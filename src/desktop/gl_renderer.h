@@ -1,0 +1,82 @@
+// The OpenGL 3.3 renderer of the window: the 3D shapes with soft light, then the
+// interface on top, from a frame's draw list. Pictures are painted from their recipes the
+// first time they are drawn and kept as textures.
+#pragma once
+#include <epoxy/gl.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "desktop/font.h"
+#include "desktop/shape_meshes.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+class World;
+}
+
+namespace desktop {
+
+class GlRenderer : public engine::Renderer {
+ public:
+  // Needs a current OpenGL 3.3 core context; an EngineError says what failed to build.
+  GlRenderer(engine::World& world, Font& font);
+  ~GlRenderer() override;
+
+  void drawFrame(const engine::DrawList& list) override;
+  engine::PixelImage readScreen() override;
+  engine::PixelImage renderCamera(engine::Object& camera, int width, int height) override;
+
+  // Textures painted so far (for the benchmark and the memory report).
+  size_t textureCount() const { return sprites_.size(); }
+
+ private:
+  struct Texture {
+    GLuint id = 0;
+    glm::ivec2 size{0};
+  };
+  struct Mesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei count = 0;
+  };
+  struct AtlasSlot {
+    glm::vec2 uv0{0.0f}, uv1{0.0f};
+    bool empty = true;
+  };
+
+  void drawMeshes(const engine::DrawList& list, glm::ivec2 target);
+  void drawInterface(const engine::DrawList& list);
+  const Texture& sprite(const std::string& name);
+  const Texture& pixels(const std::shared_ptr<const engine::PixelImage>& image);
+  const AtlasSlot& glyph(const engine::GlyphKey& key);
+  void clearAtlas();
+  Texture upload(engine::PixelImage image, bool repeat);
+
+  engine::World& world_;
+  Font& font_;
+  FontTextRasterizer labels_;
+  GLuint meshProgram_ = 0, uiProgram_ = 0;
+  std::map<std::string, Mesh> meshes_;
+  GLuint uiVao_ = 0, uiVbo_ = 0;
+  std::map<std::string, Texture> sprites_;
+  std::set<std::string> reportedMissing_;
+  std::map<const engine::PixelImage*, std::pair<std::weak_ptr<const engine::PixelImage>, Texture>> pixelTextures_;
+  Texture white_;
+  // The glyph atlas: one channel, filled shelf by shelf.
+  GLuint atlas_ = 0;
+  static constexpr int kAtlasSize = 2048;
+  glm::ivec2 atlasPen_{1, 1};
+  int shelfHeight_ = 0;
+  int atlasGeneration_ = 0;
+  std::map<engine::GlyphKey, AtlasSlot> glyphs_;
+  // The offscreen target for camera pictures.
+  GLuint fbo_ = 0, fboColor_ = 0, fboDepth_ = 0;
+  glm::ivec2 fboSize_{0};
+  glm::ivec2 lastScreen_{0};
+  std::vector<float> uiScratch_;
+};
+
+}  // namespace desktop
