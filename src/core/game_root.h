@@ -33,6 +33,7 @@ class GameRoot : public engine::Component {
   // Engine lifecycle.
   void configure(const engine::Fields& f) override;
   void awake() override;
+  void start() override;
   void update() override;
   void onDestroy() override;
   void onApplicationPause(bool ispause) override;
@@ -132,7 +133,7 @@ class GameRoot : public engine::Component {
   int cat_exp = 0;
   int cat_level = 1;
   int cur_state = 1;
-  int del_play = 0, del_eat = 0, del_bathe = 0, del_shit = 0, del_sleep = 0;
+  float del_play = 0, del_eat = 0, del_bathe = 0, del_shit = 0, del_sleep = 0;
   int changevaluetype = 0;
   int old_value = 0;
   int now_value = 0;
@@ -190,8 +191,10 @@ class GameRoot : public engine::Component {
   static int DateTimeToStamp(double time);
   static double StampToDateTime(const std::string& timeStamp);
   void LoginLog();
-  // Minutes rounded to the nearest whole one, halves to even.
+  // Rounded to the nearest whole number, halves to the even one.
   static double RoundHalfEven(double x);
+  // Seconds from the moment to the next 04:00 local time, when the daily tasks change.
+  static double SecondsToTaskDay(double nowSeconds);
 
   // --- Wallet and reward popup (src/economy/) ---
   // The economy defines these in src/economy/ and keeps this block up to date.
@@ -296,13 +299,36 @@ class GameRoot : public engine::Component {
   void bindScene();
   void bindPanels();
   engine::Object& canvasAt(const std::string& path) const;
-  engine::Text& textAt(const std::string& rootRelative) const;
-  void setNeedText(engine::Text* text, int value);
+  engine::Text& canvasText(const std::string& path) const;
+  void showPair(const std::string& chinese, const std::string& english, bool c);
+  void setSimpleNeed(int& field, int v, int displayId, bool& flag, const char* closer, const char* key, int taskType);
+  void reportTasks(int type);
   void tickCare(double dt, int step);
   void fadeTexts(double dt);
-  void applyLoss(int stateRow, double minutes);
+  void decayNeed(float& timer, float rate, double dt, int type);
+  void applyLoss(const float rates[5], double minutes);
+  double stampAt(const std::string& key) const;
+  // What the controller asks of the audio controller and the host bridge.
   void playSound(int id);
+  void playMusic(int musicid, float voice);
+  void trackEvent(const std::string& flag);
+  void queryPurchasesInApp();
   double now() const;
+
+  // Objects the need display redraws, bound at creation.
+  engine::Object* playFill_ = nullptr;
+  engine::Object* playEffect_ = nullptr;
+  engine::Text* playValue_ = nullptr;
+  engine::Object* batheFill_ = nullptr;
+  engine::Object* batheEffect_ = nullptr;
+  engine::Text* batheValue_ = nullptr;
+  engine::Object* sleepPotion_ = nullptr;
+  engine::Object* livingPotion_ = nullptr;
+  engine::Object* signRewardPanel_ = nullptr;
+  engine::Object* ratePanel_ = nullptr;
+  engine::Object* specialOfferPanel_ = nullptr;
+  engine::Object* littleGamePanel_ = nullptr;
+  bool created_ = false;
 
   // The objects named in the scene file, by path, until creation resolves them.
   std::string wc_water_uvPath, cf_water_uvPath, tools_loopPath, _GameMusicPath = "GameMusic",

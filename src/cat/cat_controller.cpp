@@ -1,0 +1,45 @@
+// The kitten's activity state and the hooks the care features fill.
+#include "cat/cat_controller.h"
+
+namespace mp {
+
+CatController* CatController::inst = nullptr;
+
+CatController::CatController() {
+  bind("ClearAllPaoPao", [this] { ClearAllPaoPao(); });
+  bind("PutCatToWC", [this] { PutCatToWC(); });
+  bind("CatClear", [this] { CatClear(); });
+  bind("CatDirty", [this] { CatDirty(); });
+  bind("CatSleepEndTo", [this] { CatSleepEndTo(); });
+  bind("SelectCatShow", [this] { SelectCatShow(); });
+  bind("CloseTimeEffect", [this] { CloseTimeEffect(); });
+}
+
+CatController::~CatController() {
+  if (inst == this) inst = nullptr;
+}
+
+void CatController::awake() { inst = this; }
+
+void CatController::onDestroy() {
+  if (inst == this) inst = nullptr;
+}
+
+// The bathing feature fills this.
+void CatController::ClearAllPaoPao() {}
+// The rooms feature fills this (the walk to the litter box).
+void CatController::PutCatToWC() {}
+// The looks feature fills this (clean coat).
+void CatController::CatClear() {}
+// The looks feature fills this (stained coat).
+void CatController::CatDirty() {}
+// The rooms feature fills this (getting up from the bed).
+void CatController::CatSleepEndTo() {}
+// The looks feature fills this (the chosen kitten's coat).
+void CatController::SelectCatShow() {}
+// The furniture feature fills this (closing the timed gift box).
+void CatController::CloseTimeEffect() {}
+
+MP_REGISTER_COMPONENT(CatController)
+
+}  // namespace mp

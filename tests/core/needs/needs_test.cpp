@@ -1,0 +1,205 @@
+// The five needs and the level: clamping, experience from real rises only, one level per
+// assignment, and the gradual gain that fills a need point by point.
+#include <gtest/gtest.h>
+
+#include "core/game_root/house_fixture.h"
+#include "engine/core/world.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+using house_test::House;
+using house_test::SavedGame;
+using house_test::TablesGuard;
+
+struct Need {
+  const char* key;
+  int (mp::GameRoot::*get)() const;
+  void (mp::GameRoot::*set)(int);
+  const char* bar;
+};
+const Need kNeeds[] = {
+    {"cat1_state_play", &mp::GameRoot::Cat_Play_Value, &mp::GameRoot::Cat_Play_Value, "Canvas/MainUI/play/play2"},
+    {"cat1_state_eat", &mp::GameRoot::Cat_Eat_Value, &mp::GameRoot::Cat_Eat_Value, "Canvas/MainUI/eat/eat2"},
+    {"cat1_state_sleep", &mp::GameRoot::Cat_Sleep_Value, &mp::GameRoot::Cat_Sleep_Value, "Canvas/MainUI/sleep/sleep2"},
+    {"cat1_state_bathe", &mp::GameRoot::Cat_Bathe_Value, &mp::GameRoot::Cat_Bathe_Value, "Canvas/MainUI/bathe/bathe2"},
+    {"cat1_state_shit", &mp::GameRoot::Cat_Shit_Value, &mp::GameRoot::Cat_Shit_Value, "Canvas/MainUI/shit/shit2"},
+};
+
+// A house whose level needs far more experience than any test earns.
+SavedGame steadyLevel() {
+  SavedGame g;
+  g.level = 80;
+  return g;
+}
+
+TEST(Needs, ClampAndEarnOnlyWhatTheyRose) {
+  struct Case {
+    int from, assign, stored, earned;
+  };
+  const Case cases[] = {{95, 120, 100, 5}, {40, 150, 100, 60}, {40, -5, 0, 0}, {40, 0, 0, 0},
+                        {40, 40, 40, 0},   {40, 39, 39, 0},    {0, 1, 1, 1}};
+  for (const Need& n : kNeeds) {
+    for (const Case& c : cases) {
+      House h(steadyLevel());
+      auto& r = h.root();
+      (r.*n.set)(c.from);
+      const int exp0 = r.Cat_Exp_Value();
+      (r.*n.set)(c.assign);
+      EXPECT_EQ((r.*n.get)(), c.stored) << n.key << " " << c.from << " -> " << c.assign;
+      EXPECT_EQ(h.prefs().getInt(n.key), c.stored) << n.key;
+      EXPECT_EQ(r.Cat_Exp_Value() - exp0, c.earned) << n.key << " " << c.from << " -> " << c.assign;
+      EXPECT_EQ(h.prefs().getInt("cat1_property_exp"), r.Cat_Exp_Value());
+      EXPECT_FLOAT_EQ(h.tw.at(n.bar).require<engine::Image>().fillAmount(), c.stored / 100.0f) << n.key;
+    }
+  }
+}
+
+TEST(Needs, BarColourFollowsGainsAndLows) {
+  House h(steadyLevel());
+  auto& r = h.root();
+  auto& bar = h.tw.at("Canvas/MainUI/eat/eat2").require<engine::Image>();
+  r.Cat_Eat_Value(60);  // a gain past half turns it white
+  EXPECT_EQ(bar.sprite(), "State/white");
+  r.Cat_Eat_Value(15);  // a fall below a fifth turns it red
+  EXPECT_EQ(bar.sprite(), "State/red");
+  r.Cat_Eat_Value(30);  // a gain that stays below half keeps the red
+  EXPECT_EQ(bar.sprite(), "State/red");
+  r.Cat_Eat_Value(30);
+  EXPECT_EQ(h.tw.at("Canvas/MainUI/eat/value").require<engine::Text>().text(), "30%");
+  EXPECT_TRUE(r.show_eat_text);
+}
+
+TEST(Needs, SleepPotionShowsBelowHalf) {
+  House h(steadyLevel());
+  auto& r = h.root();
+  auto& potion = h.tw.at("Canvas/sleeproom/potion1");
+  r.Cat_Sleep_Value(49);
+  EXPECT_TRUE(potion.activeSelf());
+  EXPECT_TRUE(h.tw.at("Canvas/livingroom/potion1").activeSelf());
+  r.Cat_Sleep_Value(50);
+  EXPECT_FALSE(potion.activeSelf());
+  r.Cat_Sleep_Value(0);
+  EXPECT_TRUE(potion.activeSelf());
+}
+
+TEST(Needs, PlayAndBatheMoveTheRoomGauges) {
+  House h(steadyLevel());
+  auto& r = h.root();
+  r.Cat_Play_Value(50);
+  EXPECT_FLOAT_EQ(h.tw.at("Canvas/playroom/play/fill").require<engine::Image>().fillAmount(), 0.5f);
+  EXPECT_FLOAT_EQ(h.tw.at("Canvas/playroom/play/effect").localPosition().y, 50 * 3.4f - 170.0f);
+  EXPECT_EQ(h.tw.at("Canvas/playroom/play/Value").require<engine::Text>().text(), "50%");
+  r.Cat_Bathe_Value(90);
+  EXPECT_EQ(h.tw.at("Canvas/batheroom/Value").require<engine::Text>().text(), "90%");
+  // A bath gain flashes the bathroom gauge for a moment.
+  EXPECT_TRUE(h.tw.at("Canvas/batheroom/bathe/effect").activeSelf());
+  h.tw.wait(1.6);
+  EXPECT_FALSE(h.tw.at("Canvas/batheroom/bathe/effect").activeSelf());
+}
+
+TEST(Level, OneLevelPerAssignment) {
+  TablesGuard guard;
+  SavedGame g;
+  g.level = 3;
+  House h(g);
+  mp::Res::PropertyInfos[3].Exp = 100;
+  mp::Res::PropertyInfos[4].Exp = 120;
+  mp::Res::PropertyInfos[5].Exp = 500;
+  auto& r = h.root();
+  r.LevelUpAnima = false;
+  r.Cat_Exp_Value(250);
+  EXPECT_EQ(r.cat_level, 4);
+  EXPECT_EQ(r.Cat_Exp_Value(), 150);
+  EXPECT_TRUE(r.LevelUpAnima);
+  EXPECT_EQ(h.prefs().getInt("cat1_property_level"), 4);
+  EXPECT_EQ(h.prefs().getInt("cat1_property_exp"), 150);
+  EXPECT_EQ(h.tw.at("Canvas/MainUI/head/lv").require<engine::Text>().text(), "4");
+  r.Cat_Exp_Value(r.Cat_Exp_Value());  // the surplus waits for the next assignment
+  EXPECT_EQ(r.cat_level, 5);
+  EXPECT_EQ(r.Cat_Exp_Value(), 30);
+  EXPECT_FLOAT_EQ(r.head_exp->fillAmount(), 30.0f / 500.0f);
+}
+
+TEST(Level, LevelUpDanceAndPopupWhenTheKittenIsFree) {
+  SavedGame g;
+  g.level = 1;  // 30 experience leave level 1
+  House h(g);
+  h.root().Cat_Exp_Value(29);
+  EXPECT_EQ(h.root().cat_level, 1);
+  h.root().Cat_Exp_Value(30);
+  EXPECT_EQ(h.root().cat_level, 2);
+  h.tw.frames(1);
+  EXPECT_FALSE(h.root().LevelUpAnima);
+  EXPECT_EQ(h.cat().CatStateAnima, 103);
+  EXPECT_TRUE(h.anim().isplaying("Action41"));
+  h.tw.wait(3.1);  // the dance ends, the kitten is free and the level's gold is shown
+  EXPECT_EQ(h.cat().CatStateAnima, 0);
+  EXPECT_TRUE(h.tw.at("Canvas/LevelUp").activeSelf());
+}
+
+TEST(GradualGain, OnePointPerStepWithExperience) {
+  House h(steadyLevel());
+  h.stillRates();
+  auto& r = h.root();
+  r.Cat_Eat_Value(40);
+  const int exp0 = r.Cat_Exp_Value();
+  r.value_change(40, 45, 2);
+  r.value_change(10, 90, 1);  // ignored while the first runs
+  EXPECT_EQ(r.changevaluetype, 2);
+  // A step every 1/40 s at most: at 60 frames a second, every second frame.
+  h.tw.frames(1);
+  EXPECT_EQ(r.Cat_Eat_Value(), 40);
+  h.tw.frames(1);
+  EXPECT_EQ(r.Cat_Eat_Value(), 41);
+  h.tw.frames(8);
+  EXPECT_EQ(r.Cat_Eat_Value(), 45);
+  EXPECT_EQ(r.changevaluetype, 2);  // the counter has reached the target; the gain ends next frame
+  h.tw.frames(1);
+  EXPECT_EQ(r.Cat_Eat_Value(), 45);
+  EXPECT_EQ(r.Cat_Exp_Value() - exp0, 5);
+  EXPECT_EQ(r.changevaluetype, 0);
+  EXPECT_EQ(r.now_value, 0);
+  EXPECT_EQ(r.Cat_Play_Value(), 80);
+}
+
+TEST(GradualGain, StepsAtTheTopChangeNothing) {
+  House h(steadyLevel());
+  h.stillRates();
+  auto& r = h.root();
+  r.Cat_Shit_Value(98);
+  const int exp0 = r.Cat_Exp_Value();
+  r.value_change(98, 108, 3);
+  h.tw.frames(21);
+  EXPECT_EQ(r.Cat_Shit_Value(), 100);
+  EXPECT_EQ(r.Cat_Exp_Value() - exp0, 2);
+  EXPECT_EQ(r.changevaluetype, 0);
+}
+
+TEST(GradualGain, IgnoresEmptyTargetsAndEndsOneBelowItsCounter) {
+  House h(steadyLevel());
+  h.stillRates();
+  auto& r = h.root();
+  r.value_change(10, 0, 1);
+  r.value_change(10, -4, 1);
+  r.value_change(10, 20, 0);
+  EXPECT_EQ(r.changevaluetype, 0);
+  // A target below its counter would count for ever; it ends at once instead.
+  r.value_change(50, 30, 1);
+  h.tw.frames(2);
+  EXPECT_EQ(r.changevaluetype, 0);
+  EXPECT_EQ(r.Cat_Play_Value(), 80);
+}
+
+TEST(States, RatesComeFromTheStateRow) {
+  House h;
+  auto& r = h.root();
+  r.catrest(2);
+  EXPECT_EQ(r.cur_state, 2);
+  EXPECT_FLOAT_EQ(r.del_sleep, mp::Res::State(2).Sleep);
+  EXPECT_FLOAT_EQ(r.del_play, mp::Res::State(2).Play);
+  EXPECT_FLOAT_EQ(r.del_sleep_time, 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Time away: the needs lose what the minutes away would have cost, at the start of the
+// house and after a pause, and the login run is counted.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/game_root/house_fixture.h"
+#include "engine/core/world.h"
+
+namespace {
+
+using house_test::House;
+using house_test::SavedGame;
+using house_test::TablesGuard;
+
+SavedGame awayGame(int need) {
+  SavedGame g;
+  g.level = 80;
+  g.play = g.eat = g.sleep = g.bathe = g.shit = need;
+  return g;
+}
+
+// Every need costs one point a minute while the game is closed.
+void oneAMinuteAway() {
+  mp::StateInfo& away = mp::Res::StateInfos[4];
+  away.Play = away.Eat = away.Bathe = away.Shit = away.Sleep = 1.0f;
+}
+
+TEST(OfflineLoss, MinutesRoundHalvesToEven) {
+  struct Case {
+    double minutesAway;
+    int loss;
+  };
+  for (const Case& c : {Case{89.5, 90}, Case{90.5, 90}, Case{91.5, 92}, Case{0.4, 0}, Case{2.5, 2}}) {
+    TablesGuard guard;
+    oneAMinuteAway();
+    House h(awayGame(100), {}, [&](House& house) {
+      house.tw.clock().runsWithFrames = false;  // the minutes away stay exact halves
+      const double then = house.tw.clock().now() - c.minutesAway * 60.0;
+      house.prefs().setString("cat1_offline_time", std::to_string(static_cast<long long>(then)));
+    });
+    EXPECT_EQ(h.root().Cat_Play_Value(), 100 - c.loss) << c.minutesAway;
+    EXPECT_EQ(h.root().Cat_Sleep_Value(), 100 - c.loss) << c.minutesAway;
+    EXPECT_EQ(h.prefs().getInt("cat1_state_shit"), 100 - c.loss) << c.minutesAway;
+    // The stamp now says "running".
+    EXPECT_NEAR(std::stod(h.prefs().getString("cat1_offline_time")), h.tw.clock().now(), 1.0);
+  }
+}
+
+TEST(OfflineLoss, AClockSetBackRaisesTheNeedsAsGains) {
+  TablesGuard guard;
+  oneAMinuteAway();
+  House h(awayGame(20), {}, [](House& house) {
+    const double future = house.tw.clock().now() + 30 * 60.0;
+    house.prefs().setString("cat1_offline_time", std::to_string(static_cast<long long>(future)));
+  });
+  EXPECT_EQ(h.root().Cat_Eat_Value(), 50);
+  EXPECT_EQ(h.root().Cat_Exp_Value(), 5 * 30);
+}
+
+TEST(OfflineLoss, NoStampNoLossAndTheGuideSkipsIt) {
+  TablesGuard guard;
+  oneAMinuteAway();
+  House fresh(awayGame(100));
+  EXPECT_EQ(fresh.root().Cat_Play_Value(), 100);
+  EXPECT_TRUE(fresh.prefs().hasKey("cat1_offline_time"));
+
+  SavedGame g = awayGame(100);
+  g.guideStep = 20;
+  House guided(g, {}, [](House& house) {
+    house.prefs().setString("cat1_offline_time", std::to_string(static_cast<long long>(house.tw.clock().now() - 600)));
+  });
+  EXPECT_EQ(guided.root().Cat_Play_Value(), 100);
+}
+
+TEST(OfflineLoss, ABrokenStampStopsTheStartAndIsKept) {
+  House h(awayGame(100), {}, [](House& house) { house.prefs().setString("cat1_offline_time", "soon"); }, false);
+  ASSERT_FALSE(h.tw.world().errors().empty());
+  EXPECT_NE(h.tw.world().errors().front().find("\"soon\""), std::string::npos) << h.tw.world().errors().front();
+  EXPECT_EQ(h.prefs().getString("cat1_offline_time"), "soon");
+  EXPECT_EQ(h.prefs().getInt("cat1_state_play"), 100);
+}
+
+TEST(Pause, FirstResumeIsTheLaunchAndLaterOnesCost) {
+  House h(awayGame(100));
+  h.stillRates();
+  auto& r = h.root();
+  r.del_play = 1;
+  r.del_play_time = 1;
+  h.tw.world().sendApplicationPause(true);
+  h.tw.clock().advance(10 * 60);
+  h.tw.world().sendApplicationPause(false);  // the first resume this controller hears
+  EXPECT_EQ(r.Cat_Play_Value(), 100);
+  h.tw.world().sendApplicationPause(true);
+  h.tw.clock().advance(10 * 60 + 25);  // 10.4 minutes round to 10
+  h.tw.world().sendApplicationPause(false);
+  EXPECT_EQ(r.Cat_Play_Value(), 90);
+  EXPECT_EQ(r.Cat_Eat_Value(), 100);
+  // A second resume without a pause between costs nothing more.
+  h.tw.world().sendApplicationPause(false);
+  EXPECT_EQ(r.Cat_Play_Value(), 90);
+  // The decay timer kept its phase.
+  EXPECT_FLOAT_EQ(r.del_play_time, 1.0f);
+}
+
+TEST(Stamps, SecondsSinceTheEpochBothWays) {
+  EXPECT_EQ(mp::GameRoot::DateTimeToStamp(1767225600.75), 1767225600);
+  EXPECT_EQ(mp::GameRoot::DateTimeToStamp(-1.5), -1);
+  EXPECT_DOUBLE_EQ(mp::GameRoot::StampToDateTime("1767225600"), 1767225600.0);
+  EXPECT_THROW(mp::GameRoot::StampToDateTime("12ab"), std::exception);
+  EXPECT_THROW(mp::GameRoot::StampToDateTime(""), std::exception);
+  EXPECT_THROW(mp::GameRoot::DateTimeToStamp(3.0e9), std::exception);
+}
+
+TEST(LoginLog, CountsOnlyNextDayLogins) {
+  struct Case {
+    const char* name;
+    bool hasLast;
+    double sinceLast;  // seconds since the last counted login
+    int timesBefore;
+    int timesAfter;
+    bool lastMoves;
+  };
+  const double day = 86400;
+  for (const Case& c : {Case{"first", false, 0, 0, 1, true}, Case{"same day", true, 3600, 2, 2, false},
+                        Case{"next day", true, day + 60, 2, 3, true}, Case{"next day, sixth", true, day * 1.9, 6, 7, true},
+                        Case{"two days", true, 2 * day + 5, 3, 3, false},
+                        Case{"clock back", true, -0.5 * day, 3, 3, false}}) {
+    long long last = 0;
+    House h({}, {}, [&](House& house) {
+      if (!c.hasLast) return;
+      last = static_cast<long long>(house.tw.clock().now() - c.sinceLast);
+      house.prefs().setString("last_login_time", std::to_string(last));
+      house.prefs().setInt("login_times", c.timesBefore);
+    });
+    EXPECT_EQ(h.prefs().getInt("login_times"), c.timesAfter) << c.name;
+    const long long stored = std::stoll(h.prefs().getString("last_login_time"));
+    if (c.lastMoves)
+      EXPECT_NEAR(stored, h.tw.clock().now(), 2.0) << c.name;
+    else
+      EXPECT_EQ(stored, last) << c.name;
+  }
+}
+
+}  // namespace

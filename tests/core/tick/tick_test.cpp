@@ -1,0 +1,163 @@
+// The frame tick: needs fall at their rates, the kitten wanders when left alone, the daily
+// timers count down, and the guide keeps the care steps still.
+#include <gtest/gtest.h>
+
+#include "core/game_root/house_fixture.h"
+#include "engine/core/clock.h"
+#include "engine/core/world.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+using house_test::House;
+using house_test::SavedGame;
+
+SavedGame steadyLevel() {
+  SavedGame g;
+  g.level = 80;
+  return g;
+}
+
+TEST(Decay, SixPerMinuteCostsAPointEveryTenSeconds) {
+  House h(steadyLevel());
+  h.stillRates();
+  h.root().del_eat = 6;
+  h.tw.wait(9.9);
+  EXPECT_EQ(h.root().Cat_Eat_Value(), 80);
+  h.tw.wait(0.2);
+  EXPECT_EQ(h.root().Cat_Eat_Value(), 79);
+  h.tw.wait(10.0);
+  EXPECT_EQ(h.root().Cat_Eat_Value(), 78);
+  EXPECT_EQ(h.prefs().getInt("cat1_state_eat"), 78);
+  // A rate of 0 never moves its need.
+  EXPECT_EQ(h.root().Cat_Play_Value(), 80);
+}
+
+TEST(Decay, SleepingRateGainsAPointEveryTwoSecondsWithExperience) {
+  House h(steadyLevel());
+  h.stillRates();
+  const int exp0 = h.root().Cat_Exp_Value();
+  h.root().del_sleep = -30;
+  h.tw.wait(10.2);  // each point takes 2 s and the frame that restarts the timer
+  EXPECT_EQ(h.root().Cat_Sleep_Value(), 85);
+  EXPECT_EQ(h.root().Cat_Exp_Value() - exp0, 5);
+}
+
+TEST(Decay, GuideKeepsTheNeedsStill) {
+  SavedGame g;
+  g.guideStep = 5;
+  House h(g);
+  h.root().del_eat = 600;
+  h.tw.wait(5.0);
+  EXPECT_EQ(h.root().Cat_Eat_Value(), 80);
+}
+
+TEST(IdleWalks, TheLonelyKittenWandersAfterFifteenSeconds) {
+  House h;
+  h.stillRates();
+  h.tw.wait(14.9);
+  EXPECT_EQ(h.cat().CatStateAnima, 0);
+  h.tw.wait(0.2);
+  EXPECT_EQ(h.cat().CatStateAnima, 103);
+  EXPECT_TRUE(h.anim().isplaying("GoToTheDoor"));
+  h.tw.wait(6.1);  // the walk's last event frees the kitten
+  EXPECT_EQ(h.cat().CatStateAnima, 0);
+  h.tw.wait(15.1);
+  EXPECT_TRUE(h.anim().isplaying("GoToShaFa"));
+  h.tw.wait(6.1 + 15.1);
+  EXPECT_TRUE(h.anim().isplaying("GoToCamera"));
+}
+
+TEST(IdleWalks, ATouchStartsTheCountAgain) {
+  House h;
+  h.stillRates();
+  h.tw.wait(10);
+  h.tw.world().input().pointerDown({5, 5});
+  h.tw.frames(1);
+  h.tw.world().input().pointerUp({5, 5});
+  h.tw.wait(10);
+  EXPECT_EQ(h.cat().CatStateAnima, 0);
+}
+
+TEST(Wishes, TheFirstLowNeedInOrderIsWished) {
+  struct Case {
+    int play, eat, sleep, bathe, shit, wish;
+  };
+  for (const Case& c : {Case{80, 80, 80, 80, 80, 0}, Case{10, 10, 10, 10, 10, 1}, Case{10, 10, 10, 10, 20, 2},
+                        Case{10, 10, 10, 25, 90, 3}, Case{10, 30, 10, 25, 90, 4}, Case{19, 30, 20, 25, 90, 5}}) {
+    SavedGame g;
+    g.play = c.play, g.eat = c.eat, g.sleep = c.sleep, g.bathe = c.bathe, g.shit = c.shit;
+    House h(g);
+    h.stillRates();
+    h.tw.frames(1);
+    EXPECT_EQ(h.root().cat_want_state, c.wish);
+    EXPECT_EQ(h.anim().special_state, c.wish);
+  }
+}
+
+TEST(Timers, TasksAreRedrawnOnceWhenFourOClockPasses) {
+  testing_support::TestWorldOptions o;
+  o.localTime = "2026-03-02 03:59:40";
+  House h({}, o);
+  h.stillRates();
+  h.tw.frames(1);
+  // With nothing drawn at start, the first frame draws and waits for 04:00.
+  EXPECT_NEAR(h.root().timetasks, 20.0, 0.1);
+  h.tw.wait(19.0);
+  engine::DateTime four{2026, 3, 2, 4, 0, 0};
+  const std::string before = h.prefs().getString("cat1_task_time");
+  h.tw.wait(1.5);
+  const std::string at = h.prefs().getString("cat1_task_time");
+  EXPECT_NE(before, at);
+  EXPECT_NEAR(std::stod(at), engine::fromLocal(four), 1.0);
+  EXPECT_NEAR(h.root().timetasks, 24 * 3600.0, 2.0);
+  h.tw.wait(30.0);
+  EXPECT_EQ(h.prefs().getString("cat1_task_time"), at);
+}
+
+TEST(Timers, PromptCountdownsRaiseTheirFlags) {
+  House h;
+  h.stillRates();
+  h.tw.wait(179.0);
+  EXPECT_EQ(h.root().FinishSpecialGiftShow, 0);
+  h.tw.wait(1.5);
+  EXPECT_EQ(h.root().FinishSpecialGiftShow, 0);  // raised and taken by the offer prompt at once
+  EXPECT_LE(h.root().specialtime, 0.0f);
+  h.tw.wait(181.0);
+  EXPECT_EQ(h.root().FinishRateShow, 1);
+}
+
+TEST(Timers, ABoughtSpecialGiftNeverPrompts) {
+  House h;
+  h.prefs().setInt("cat1_special_gift", 1);
+  h.tw.frames(1);
+  EXPECT_FLOAT_EQ(h.root().specialtime, -100.0f);
+  EXPECT_EQ(h.root().FinishSpecialGiftShow, 0);
+}
+
+TEST(Timers, OfflineStampIsRefreshedEveryMinute) {
+  House h;
+  h.stillRates();
+  const std::string first = h.prefs().getString("cat1_offline_time");
+  h.tw.wait(59.0);
+  EXPECT_EQ(h.prefs().getString("cat1_offline_time"), first);
+  h.tw.wait(1.5);
+  EXPECT_NEAR(std::stod(h.prefs().getString("cat1_offline_time")), std::stod(first) + 60, 1.0);
+}
+
+TEST(Texts, NeedPercentagesFadeInWhileShownAndOut) {
+  House h;
+  h.tw.wait(4.1);
+  auto& text = h.tw.at("Canvas/MainUI/eat/value").require<engine::Text>();
+  EXPECT_FLOAT_EQ(text.color.a, 0.0f);
+  h.root().show_eat_text = true;
+  h.tw.wait(0.5);
+  EXPECT_NEAR(text.color.a, 0.5f, 0.02f);
+  h.tw.wait(1.0);
+  EXPECT_FLOAT_EQ(text.color.a, 1.0f);
+  h.root().show_eat_text = false;
+  h.tw.wait(1.1);
+  EXPECT_FLOAT_EQ(text.color.a, 0.0f);
+}
+
+}  // namespace
