@@ -5,9 +5,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
@@ -81,8 +80,10 @@ struct House {
       if (i % 2)
         world.tweens().localMove(target, {1, 2, 3}, 0.6).setLoops(-1, engine::LoopType::Yoyo);
       else
-        world.tweens().scale(target, {1.2f, 1.2f, 1.2f}, 0.4).setLoops(-1, engine::LoopType::Restart).setEase(
-            engine::Ease::OutBounce);
+        world.tweens()
+            .scale(target, {1.2f, 1.2f, 1.2f}, 0.4)
+            .setLoops(-1, engine::LoopType::Restart)
+            .setEase(engine::Ease::OutBounce);
     }
     for (int i = 0; i < 10; ++i) world.step(1.0 / 60);  // starts done, steady state
   }

@@ -146,6 +146,7 @@ void Animator::play(std::string_view state, int layer, float normalizedTime) {
     if (run.state == si && run.next < 0) return;  // already playing: carries on
     normalizedTime = 0;
   }
+  if (!std::isfinite(normalizedTime)) normalizedTime = 0;
   enter(li, si, static_cast<double>(normalizedTime) * L.states[si].length);
   // The first pose belongs to this frame: the layer's next step shows it without moving on
   // (unless the layer is stepping now, from one of its own events).
@@ -171,6 +172,7 @@ void Animator::crossFadeInFixedTime(std::string_view state, float seconds, int l
     if ((run.state == si && run.next < 0) || run.next == si) return;
     normalizedTime = 0;
   }
+  if (!std::isfinite(normalizedTime)) normalizedTime = 0;
   startBlend(li, si, static_cast<double>(normalizedTime) * L.states[si].length, seconds);
   if (run.next < 0) run.hold = !stepping_;  // a zero-length blend is a plain play
 }
@@ -187,7 +189,8 @@ int Animator::parameterIndex(std::string_view name, AnimatorParameterType type, 
     return -1;
   }
   if (controller_->parameters()[i].type != type) {
-    world().reportError(where() + ": " + what + " of parameter \"" + std::string(name) + "\", which is of another type");
+    world().reportError(where() + ": " + what + " of parameter \"" + std::string(name) +
+                        "\", which is of another type");
     return -1;
   }
   return i;
@@ -234,9 +237,7 @@ float Animator::currentStateLength(int layer) const {
   return s ? s->length : 0.0f;
 }
 
-bool Animator::isInTransition(int layer) const {
-  return stateOf(layer) != nullptr && layers_[layer].next >= 0;
-}
+bool Animator::isInTransition(int layer) const { return stateOf(layer) != nullptr && layers_[layer].next >= 0; }
 
 const std::string& Animator::nextStateName(int layer) const {
   if (!isInTransition(layer)) return kNoName;
@@ -331,11 +332,21 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
       case AnimatorCondition::Test::Trigger:
         ok = v != 0;
         break;
-      case AnimatorCondition::Test::IsFalse: ok = v == 0; break;
-      case AnimatorCondition::Test::Equals: ok = v == c.value; break;
-      case AnimatorCondition::Test::NotEquals: ok = v != c.value; break;
-      case AnimatorCondition::Test::Greater: ok = v > c.value; break;
-      case AnimatorCondition::Test::Less: ok = v < c.value; break;
+      case AnimatorCondition::Test::IsFalse:
+        ok = v == 0;
+        break;
+      case AnimatorCondition::Test::Equals:
+        ok = v == c.value;
+        break;
+      case AnimatorCondition::Test::NotEquals:
+        ok = v != c.value;
+        break;
+      case AnimatorCondition::Test::Greater:
+        ok = v > c.value;
+        break;
+      case AnimatorCondition::Test::Less:
+        ok = v < c.value;
+        break;
     }
     if (!ok) return false;
   }

@@ -78,8 +78,8 @@ class Animator : public Component {
  private:
   struct LayerRun {
     int state = -1;
-    double time = 0;       // seconds into the clip, counted across loops
-    double covered = 0;    // events up to here have fired
+    double time = 0;        // seconds into the clip, counted across loops
+    double covered = 0;     // events up to here have fired
     bool coverFrom = true;  // the event exactly at `covered` is still due
     int next = -1;          // blend target, -1 when not blending
     double nextTime = 0;
@@ -87,7 +87,7 @@ class Animator : public Component {
     bool nextCoverFrom = true;
     double blendDuration = 0;
     double blendElapsed = 0;
-    bool hold = false;  // played this frame: the next step shows the first pose, time stands
+    bool hold = false;        // played this frame: the next step shows the first pose, time stands
     uint32_t generation = 0;  // changes whenever the layer jumps to another state
   };
 

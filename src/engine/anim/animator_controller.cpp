@@ -6,9 +6,8 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 
@@ -223,8 +222,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const json& 
         }
         tr.conditions.push_back(cond);
       }
-      if (tr.conditions.empty() && tr.exitTime < 0)
-        r.fail(where, "a transition needs conditions or an exit time");
+      if (tr.conditions.empty() && tr.exitTime < 0) r.fail(where, "a transition needs conditions or an exit time");
       return tr;
     };
 
@@ -255,7 +253,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const json& 
       }
       std::stable_sort(st.events.begin(), st.events.end(),
                        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-      for (const json& t : r.array(s, "transitions", where, false)) st.transitions.push_back(transition(t, where, false));
+      for (const json& t : r.array(s, "transitions", where, false))
+        st.transitions.push_back(transition(t, where, false));
       if (s.contains("next")) {
         json exit = {{"to", s["next"]}, {"exitTime", s.contains("exitTime") ? s["exitTime"] : json(1.0)}};
         if (!s["next"].is_string()) r.fail(where, "field \"next\" must be a text");

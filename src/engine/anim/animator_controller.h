@@ -22,11 +22,10 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -46,9 +45,9 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
-  int target = 0;           // state index in the same layer
-  float duration = 0.0f;    // blend, in seconds
-  float exitTime = -1.0f;   // normalized time the state must reach first; < 0: any time
+  int target = 0;                             // state index in the same layer
+  float duration = 0.0f;                      // blend, in seconds
+  float exitTime = -1.0f;                     // normalized time the state must reach first; < 0: any time
   std::vector<AnimatorCondition> conditions;  // all must hold; none: at exit time only
 };
 
@@ -64,7 +63,7 @@ struct AnimatorState {
   float length = 1.0f;  // seconds of the clip at speed 1
   bool loop = false;
   float speed = 1.0f;
-  std::vector<AnimationEvent> events;  // sorted by time
+  std::vector<AnimationEvent> events;           // sorted by time
   std::vector<AnimatorTransition> transitions;  // "next" comes last, as an exit transition
 };
 

@@ -2,11 +2,11 @@
 // handles checked by generation, easing through tweeny.
 #include "engine/tween/tween_system.h"
 
+#include <tweeny/tweeny.h>
+
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
-#include <tweeny/tweeny.h>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -17,26 +17,46 @@ namespace engine {
 float applyEase(Ease ease, float p) {
   using E = tweeny::easing;
   switch (ease) {
-    case Ease::Linear: return E::linear.run(p, 0.0f, 1.0f);
-    case Ease::InQuad: return E::quadraticIn.run(p, 0.0f, 1.0f);
-    case Ease::OutQuad: return E::quadraticOut.run(p, 0.0f, 1.0f);
-    case Ease::InOutQuad: return E::quadraticInOut.run(p, 0.0f, 1.0f);
-    case Ease::InCubic: return E::cubicIn.run(p, 0.0f, 1.0f);
-    case Ease::OutCubic: return E::cubicOut.run(p, 0.0f, 1.0f);
-    case Ease::InOutCubic: return E::cubicInOut.run(p, 0.0f, 1.0f);
-    case Ease::InSine: return E::sinusoidalIn.run(p, 0.0f, 1.0f);
-    case Ease::OutSine: return E::sinusoidalOut.run(p, 0.0f, 1.0f);
-    case Ease::InOutSine: return E::sinusoidalInOut.run(p, 0.0f, 1.0f);
-    case Ease::InBack: return E::backIn.run(p, 0.0f, 1.0f);
-    case Ease::OutBack: return E::backOut.run(p, 0.0f, 1.0f);
-    case Ease::InOutBack: return E::backInOut.run(p, 0.0f, 1.0f);
-    case Ease::InElastic: return E::elasticIn.run(p, 0.0f, 1.0f);
-    case Ease::OutElastic: return E::elasticOut.run(p, 0.0f, 1.0f);
-    case Ease::InOutElastic: return E::elasticInOut.run(p, 0.0f, 1.0f);
-    case Ease::InBounce: return E::bounceIn.run(p, 0.0f, 1.0f);
-    case Ease::OutBounce: return E::bounceOut.run(p, 0.0f, 1.0f);
-    case Ease::InOutBounce: return E::bounceInOut.run(p, 0.0f, 1.0f);
-    case Ease::InFlash: return E::quadraticIn.run(p, 0.0f, 1.0f);
+    case Ease::Linear:
+      return E::linear.run(p, 0.0f, 1.0f);
+    case Ease::InQuad:
+      return E::quadraticIn.run(p, 0.0f, 1.0f);
+    case Ease::OutQuad:
+      return E::quadraticOut.run(p, 0.0f, 1.0f);
+    case Ease::InOutQuad:
+      return E::quadraticInOut.run(p, 0.0f, 1.0f);
+    case Ease::InCubic:
+      return E::cubicIn.run(p, 0.0f, 1.0f);
+    case Ease::OutCubic:
+      return E::cubicOut.run(p, 0.0f, 1.0f);
+    case Ease::InOutCubic:
+      return E::cubicInOut.run(p, 0.0f, 1.0f);
+    case Ease::InSine:
+      return E::sinusoidalIn.run(p, 0.0f, 1.0f);
+    case Ease::OutSine:
+      return E::sinusoidalOut.run(p, 0.0f, 1.0f);
+    case Ease::InOutSine:
+      return E::sinusoidalInOut.run(p, 0.0f, 1.0f);
+    case Ease::InBack:
+      return E::backIn.run(p, 0.0f, 1.0f);
+    case Ease::OutBack:
+      return E::backOut.run(p, 0.0f, 1.0f);
+    case Ease::InOutBack:
+      return E::backInOut.run(p, 0.0f, 1.0f);
+    case Ease::InElastic:
+      return E::elasticIn.run(p, 0.0f, 1.0f);
+    case Ease::OutElastic:
+      return E::elasticOut.run(p, 0.0f, 1.0f);
+    case Ease::InOutElastic:
+      return E::elasticInOut.run(p, 0.0f, 1.0f);
+    case Ease::InBounce:
+      return E::bounceIn.run(p, 0.0f, 1.0f);
+    case Ease::OutBounce:
+      return E::bounceOut.run(p, 0.0f, 1.0f);
+    case Ease::InOutBounce:
+      return E::bounceInOut.run(p, 0.0f, 1.0f);
+    case Ease::InFlash:
+      return E::quadraticIn.run(p, 0.0f, 1.0f);
   }
   return p;
 }
@@ -196,12 +216,17 @@ void TweenSystem::release(uint32_t slot) {
 
 glm::vec3 TweenSystem::read(const Data& d) const {
   switch (d.kind) {
-    case Kind::Position: return d.target->position();
+    case Kind::Position:
+      return d.target->position();
     case Kind::LocalPosition:
-    case Kind::Shake: return d.target->transform().localPosition;
-    case Kind::Scale: return d.target->transform().localScale;
-    case Kind::Anchor: return glm::vec3(d.target->rect().anchoredPosition, 0.0f);
-    case Kind::Float: return glm::vec3(d.get ? d.get() : 0.0f, 0.0f, 0.0f);
+    case Kind::Shake:
+      return d.target->transform().localPosition;
+    case Kind::Scale:
+      return d.target->transform().localScale;
+    case Kind::Anchor:
+      return glm::vec3(d.target->rect().anchoredPosition, 0.0f);
+    case Kind::Float:
+      return glm::vec3(d.get ? d.get() : 0.0f, 0.0f, 0.0f);
   }
   return {};
 }
@@ -211,12 +236,21 @@ void TweenSystem::write(Data& d, glm::vec3 v) {
   for (int a = 0; a < 3; ++a)
     if (d.axes & (1u << a)) out[a] = v[a];
   switch (d.kind) {
-    case Kind::Position: d.target->setPosition(out); break;
+    case Kind::Position:
+      d.target->setPosition(out);
+      break;
     case Kind::LocalPosition:
-    case Kind::Shake: d.target->transform().localPosition = out; break;
-    case Kind::Scale: d.target->transform().localScale = out; break;
-    case Kind::Anchor: d.target->rect().anchoredPosition = glm::vec2(out); break;
-    case Kind::Float: break;
+    case Kind::Shake:
+      d.target->transform().localPosition = out;
+      break;
+    case Kind::Scale:
+      d.target->transform().localScale = out;
+      break;
+    case Kind::Anchor:
+      d.target->rect().anchoredPosition = glm::vec2(out);
+      break;
+    case Kind::Float:
+      break;
   }
 }
 

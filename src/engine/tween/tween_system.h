@@ -15,12 +15,24 @@ class TweenSystem;
 
 enum class Ease {
   Linear,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InSine, OutSine, InOutSine,
-  InBack, OutBack, InOutBack,
-  InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InSine,
+  OutSine,
+  InOutSine,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
   // A flash that speeds up towards its end; drawn as the quadratic ease in.
   InFlash,
 };
@@ -76,7 +88,8 @@ class Tween {
 
  private:
   friend class TweenSystem;
-  Tween(TweenSystem* system, uint32_t slot, uint32_t generation) : system_(system), slot_(slot), generation_(generation) {}
+  Tween(TweenSystem* system, uint32_t slot, uint32_t generation)
+      : system_(system), slot_(slot), generation_(generation) {}
   TweenSystem* system_ = nullptr;
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;
@@ -155,7 +168,7 @@ class TweenSystem {
   Tween make(Kind kind, Object* target, double duration);
   Data* find(const Tween& t);
   const Data* find(const Tween& t) const;
-  void begin(Data& d);        // captures the start values
+  void begin(Data& d);           // captures the start values
   void apply(Data& d, float t);  // t: eased progress of the current loop
   void finish(uint32_t slot, bool callBack);
   void release(uint32_t slot);

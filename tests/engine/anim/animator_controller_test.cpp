@@ -47,10 +47,12 @@ TEST(AnimatorControllerParse, ReadsStatesEventsAndTransitions) {
 }
 
 TEST(AnimatorControllerParse, LayersAreOptionalButLayerZeroIsRequired) {
-  json layered = {{"layers", json::array({{{"name", "Base"}, {"default", "a"},
-                                            {"states", json::array({{{"name", "a"}, {"length", 1}}})}},
-                                           {{"name", "Face"}, {"default", "blink"},
-                                            {"states", json::array({{{"name", "blink"}, {"length", 0.2}}})}}})}};
+  json layered = {
+      {"layers",
+       json::array({{{"name", "Base"}, {"default", "a"}, {"states", json::array({{{"name", "a"}, {"length", 1}}})}},
+                    {{"name", "Face"},
+                     {"default", "blink"},
+                     {"states", json::array({{{"name", "blink"}, {"length", 0.2}}})}}})}};
   auto c = AnimatorController::parse(layered, "layered.json");
   ASSERT_EQ(c->layers().size(), 2u);
   EXPECT_EQ(c->layers()[1].name, "Face");
@@ -76,7 +78,10 @@ TEST(AnimatorControllerParse, FaultsNameTheFileAndTheState) {
       {"event without op", [](json& j) { j["states"][0]["events"][0].erase("op"); }, "\"idle0\""},
       {"misspelt field", [](json& j) { j["states"][1]["lenght"] = 1; }, "lenght"},
       {"unknown parameter", [](json& j) { j["states"][0]["transitions"][0]["when"][0]["param"] = "Stop"; }, "Stop"},
-      {"bool without is", [](json& j) { j["states"][0]["transitions"][0]["when"][0] = {{"param", "Finish"}}; },
+      {"bool without is",
+       [](json& j) {
+         j["states"][0]["transitions"][0]["when"][0] = {{"param", "Finish"}};
+       },
        "Finish"},
       {"int with two tests",
        [](json& j) {

@@ -1,12 +1,11 @@
 // Sound sources and the audio system: what plays, for how long, what the mixer is told.
-#include "engine/audio/audio_source.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"

@@ -79,7 +79,8 @@ TEST_F(TweenTest, ScaleAndFloatFade) {
   float alpha = 1.0f;
   int writes = 0;
   tweens()
-      .fade(box, [&] { return alpha; }, [&](float a) { alpha = a, ++writes; }, 0.0f, 1.0)
+      .fade(
+          box, [&] { return alpha; }, [&](float a) { alpha = a, ++writes; }, 0.0f, 1.0)
       .setEase(Ease::Linear);
   frames(5);
   EXPECT_EQ(box.transform().localScale, glm::vec3(2.0f));
@@ -94,7 +95,7 @@ TEST_F(TweenTest, DelayWaitsAndTheStartIsTakenWhenItRuns) {
   frames(4);
   EXPECT_EQ(x(), 0.0f);
   box.transform().localPosition.x = 6;  // moved by someone else while the tween waits
-  frames(1);  // 0.5: the delay is over and no time is left over
+  frames(1);                            // 0.5: the delay is over and no time is left over
   EXPECT_NEAR(x(), 6.0f, 1e-4f);
   frames(5);
   EXPECT_NEAR(x(), 8.0f, 1e-4f) << "from 6, halfway to 10";
@@ -192,7 +193,8 @@ TEST_F(TweenTest, TweensOfADestroyedObjectDieSilently) {
   float alpha = 1;
   engine::Object& coin = world.createObject("jinbi");
   Tween move = tweens().localMoveX(coin, 10, 1.0).onComplete([&] { ++calls; });
-  Tween fade = tweens().fade(coin, [&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 1.0);
+  Tween fade = tweens().fade(
+      coin, [&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 1.0);
   frames(2);
   coin.destroy();
   frames(1);
