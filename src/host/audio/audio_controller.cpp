@@ -1,6 +1,8 @@
 // Music, effects and the kitten's voice in the house.
 #include "host/audio/audio_controller.h"
 
+#include <charconv>
+
 #include "core/game_root.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
@@ -34,6 +36,18 @@ std::vector<std::string> splitArgs(const std::string& text) {
   return out;
 }
 
+bool parseInt(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+bool parseFloat(const std::string& text, float& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
 }  // namespace
 
 AudioController* AudioController::inst = nullptr;
@@ -46,11 +60,22 @@ AudioController::AudioController() {
   // Animation events and scene buttons reach the desk by name: "id" or "id,staytime,loop".
   bindWithArgument("PlayGameSound", [this](const std::string& a) {
     auto p = splitArgs(a);
-    const std::string stay = argOf(p, 1);
-    PlayGameSound(std::stoi(argOf(p, 0).empty() ? "0" : p[0]), stay.empty() ? sound::kStay : std::stof(stay),
-                  argOf(p, 2) == "true");
+    int id = 0;
+    float stay = sound::kStay;
+    if (!parseInt(argOf(p, 0), id) || (p.size() > 1 && !parseFloat(p[1], stay))) {
+      world().reportError(describe() + ": PlayGameSound takes \"id[,staytime[,true|false]]\", not \"" + a + "\"");
+      return;
+    }
+    PlayGameSound(id, stay, argOf(p, 2) == "true");
   });
-  bindWithArgument("PlayCatSound", [this](const std::string& a) { PlayCatSound(std::stoi(a)); });
+  bindWithArgument("PlayCatSound", [this](const std::string& a) {
+    int id = 0;
+    if (!parseInt(a, id)) {
+      world().reportError(describe() + ": PlayCatSound takes a voice id, not \"" + a + "\"");
+      return;
+    }
+    PlayCatSound(id);
+  });
   bind("SoundStop", [this] { SoundStop(); });
 }
 

@@ -2,6 +2,8 @@
 // the start screen's sounds.
 #include "host/audio/game_sound.h"
 
+#include <charconv>
+
 #include "core/game_root.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
@@ -17,12 +19,15 @@ namespace {
 constexpr const char* kCatSoundObject = "CatSound";
 constexpr const char* kOnDestory = "OnDestory";
 
-int intArg(const engine::Component& c, const std::string& a) {
-  try {
-    return std::stoi(a);
-  } catch (const std::exception&) {
-    throw engine::EngineError(c.describe() + ": sound id \"" + a + "\" is not a number");
+// A voice id from an animation event; -1 (reported) when the text is not one.
+int intArg(engine::Component& c, const std::string& a) {
+  int id = -1;
+  auto [ptr, ec] = std::from_chars(a.data(), a.data() + a.size(), id);
+  if (a.empty() || ec != std::errc() || ptr != a.data() + a.size()) {
+    c.world().reportError(c.describe() + ": sound id \"" + a + "\" is not a number");
+    return -1;
   }
+  return id;
 }
 
 engine::AudioSource& sourceOn(engine::Component& c) {
@@ -37,7 +42,9 @@ engine::AudioSource& sourceOn(engine::Component& c) {
 
 GameSound::GameSound() {
   Sounds.clips = sound::houseSounds();
-  bindWithArgument("PlayPlayerSound", [this](const std::string& a) { PlayPlayerSound(intArg(*this, a)); });
+  bindWithArgument("PlayPlayerSound", [this](const std::string& a) {
+    if (const int id = intArg(*this, a); id >= 0) PlayPlayerSound(id);
+  });
   bind(kOnDestory, [this] { OnDestory(); });
 }
 
