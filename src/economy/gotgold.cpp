@@ -82,17 +82,6 @@ void gotgold::update() {
       }
     }
   }
-  if (isshowgold) {
-    if (effecttuowei) effecttuowei->setActive(true);
-    glm::vec3 p = moveTowards(object().position(), midposition, kHoverStep);
-    object().setPosition(p);
-    if (arrived(p, midposition) && effecttuowei) effecttuowei->setActive(false);
-    spin();
-  }
-  if (isgotgoldmid) {
-    spin();
-    arcToCounter(dt);
-  }
 }
 
 void gotgold::spin() {
@@ -126,9 +115,33 @@ void gotgold::TouchGold() {
   else world().reportError(counter.path() + " has no Animator to play \"scaleturn\" when a coin is collected");
   UIRoot->at("MainUI/gold/effect").setActive(true);
   invoke("HideGoldEffect", kCounterEffectSeconds);
-  if (auto* collider = object().get<engine::Collider>()) collider->setEnabled(false);
+  // The collider goes out after the updates, so the other coins still see this frame's
+  // tap land on a coin and come along.
+  colliderOff_ = true;
   centory = world().random().range(-5, 5);
   isgotgold = false;
+}
+
+
+// The coins move after every coin has looked at this frame's tap, so the tap finds each
+// coin where the player saw it, whichever coin looks first.
+void gotgold::lateUpdate() {
+  const float dt = static_cast<float>(world().time().deltaTime);
+  if (colliderOff_) {
+    colliderOff_ = false;
+    if (auto* collider = object().get<engine::Collider>()) collider->setEnabled(false);
+  }
+  if (isshowgold) {
+    if (effecttuowei) effecttuowei->setActive(true);
+    glm::vec3 p = moveTowards(object().position(), midposition, kHoverStep);
+    object().setPosition(p);
+    if (arrived(p, midposition) && effecttuowei) effecttuowei->setActive(false);
+    spin();
+  }
+  if (isgotgoldmid) {
+    spin();
+    arcToCounter(dt);
+  }
 }
 
 void gotgold::GotGoldSound() { playEconomySound(world(), 15); }

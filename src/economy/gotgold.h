@@ -13,6 +13,7 @@ class gotgold : public engine::Component {
   gotgold();
   void awake() override;
   void update() override;
+  void lateUpdate() override;
 
   engine::Object* endposition = nullptr;  // "MainGame/AllGameObject/living_room/end"
   glm::vec3 midposition{0.0f};            // the hover point
@@ -36,6 +37,7 @@ class gotgold : public engine::Component {
   void spin();
   void arcToCounter(float dt);
   void HideGoldEffect();
+  bool colliderOff_ = false;
 };
 
 }  // namespace mp

@@ -12,6 +12,8 @@ class Wallet : public House {};
 
 TEST_F(Wallet, TheSceneCarriesEveryWalletPiece) {
   open();
+  // The counter's pulse is the Animator of content/animators/gold_counter.json on
+  // "Canvas/MainUI/gold/Image".
   EXPECT_EQ(missing, "") << "the house scene lacks these pieces";
 }
 
