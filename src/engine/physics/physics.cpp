@@ -156,9 +156,9 @@ void Physics::fixedStep() {
   stepTriggers2D();
   if (emitters_.empty()) return;
   // A hit may switch an emitter off, which takes it out of the list.
-  std::vector<ParticleEmitter*> running = emitters_;
+  running_.assign(emitters_.begin(), emitters_.end());
   float dt = static_cast<float>(world_.time().fixedDeltaTime);
-  for (ParticleEmitter* e : running)
+  for (ParticleEmitter* e : running_)
     if (std::find(emitters_.begin(), emitters_.end(), e) != emitters_.end() && e->isActiveAndEnabled())
       e->step(dt, *this);
 }
@@ -166,11 +166,15 @@ void Physics::fixedStep() {
 void Physics::stepTriggers3D() {
   active_.clear();
   shapes_.clear();
+  size_t triggers = 0;
   for (Collider* c : colliders_)
     if (c->isActiveAndEnabled() && !c->object().destroyPending()) {
       active_.push_back(c);
-      shapes_.push_back(c->worldShape());
+      if (c->isTrigger) ++triggers;
     }
+  // Rooms full of solid furniture and no trigger cost nothing.
+  if (triggers == 0 && contacts_.empty()) return;
+  for (Collider* c : active_) shapes_.push_back(c->worldShape());
   nextContacts_.clear();
   for (size_t i = 0; i < active_.size(); ++i)
     for (size_t j = i + 1; j < active_.size(); ++j) {
@@ -201,13 +205,18 @@ void Physics::stepTriggers2D() {
   active2D_.clear();
   areas_.clear();
   onScreen_.clear();
+  size_t triggers = 0;
   for (Collider2D* c : colliders2D_)
     if (c->isActiveAndEnabled() && !c->object().destroyPending()) {
-      bool screen = false;
-      areas_.push_back(c->area(screen));
-      onScreen_.push_back(screen);
       active2D_.push_back(c);
+      if (c->isTrigger) ++triggers;
     }
+  if (triggers == 0 && contacts2D_.empty()) return;
+  for (Collider2D* c : active2D_) {
+    bool screen = false;
+    areas_.push_back(c->area(screen));
+    onScreen_.push_back(screen);
+  }
   nextContacts2D_.clear();
   for (size_t i = 0; i < active2D_.size(); ++i)
     for (size_t j = i + 1; j < active2D_.size(); ++j) {

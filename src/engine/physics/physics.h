@@ -77,6 +77,7 @@ class Physics {
   std::vector<Collider2D*> active2D_;
   std::vector<ScreenRect> areas_;
   std::vector<char> onScreen_;
+  std::vector<ParticleEmitter*> running_;
   struct Event {
     int kind;  // 0 enter, 1 stay, 2 exit
     void* a;
