@@ -145,6 +145,19 @@ std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, u
   return hits;
 }
 
+std::optional<Ray> Physics::pointerRay() const {
+  Camera* cam = mainCamera();
+  if (!cam) return std::nullopt;
+  return cam->screenPointToRay(world_.input().pointerPosition());
+}
+
+std::optional<RaycastHit> Physics::raycastPointer(float maxDistance, uint32_t layerMask) const {
+  if (world_.input().pointerOverInterface()) return std::nullopt;
+  auto ray = pointerRay();
+  if (!ray) return std::nullopt;
+  return raycast(*ray, maxDistance, layerMask);
+}
+
 Collider* Physics::findCollider(std::string_view name) const {
   for (Collider* c : colliders_)
     if (c->isActiveAndEnabled() && !c->object().destroyPending() && c->object().name() == name) return c;

@@ -35,6 +35,11 @@ class Physics {
   // Every collider along the ray, nearest first.
   std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kUnlimited, uint32_t layerMask = kAllLayers,
                                      bool hitTriggers = true) const;
+  // The ray from the main camera through the pointer; none without a main camera.
+  std::optional<Ray> pointerRay() const;
+  // What a tap on the rooms touches: the first collider under the pointer, or none
+  // when the interface took the pointer this frame or there is no main camera.
+  std::optional<RaycastHit> raycastPointer(float maxDistance = kUnlimited, uint32_t layerMask = kAllLayers) const;
   // The first active collider on an object of that name (the script's "tap NAME").
   Collider* findCollider(std::string_view objectName) const;
   Camera* mainCamera() const;

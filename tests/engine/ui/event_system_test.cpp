@@ -209,6 +209,17 @@ TEST_F(EventSystemTest, ATapOnTheInterfaceDoesNotReachTheRooms) {
   tap(at({300, 0}));
   EXPECT_EQ(taps.hits, std::vector<std::string>{"sofa"});
   EXPECT_FALSE(world.input().pointerOverInterface());
+
+  // The physics' own pointer query follows the same rule.
+  world.input().pointerDown(at({0, 0}));
+  frame();
+  EXPECT_FALSE(world.physics().raycastPointer());
+  world.input().pointerUp(at({0, 0}));
+  frame();
+  world.input().pointerDown(at({300, 0}));
+  frame();
+  ASSERT_TRUE(world.physics().raycastPointer());
+  EXPECT_EQ(world.physics().raycastPointer()->object->name(), "sofa");
 }
 
 }  // namespace
