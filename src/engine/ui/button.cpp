@@ -16,6 +16,7 @@ void Button::configure(const Fields& f) {
   normalColor = f.get("normalColor", normalColor);
   pressedColor = f.get("pressedColor", pressedColor);
   disabledColor = f.get("disabledColor", disabledColor);
+  targetPath_ = f.get("targetGraphic", targetPath_);
   const auto& list = f.raw("onClick");
   if (list.is_null()) return;
   const char* shape = "must be a list of {\"target\": PATH, \"operation\": NAME, \"argument\": TEXT}";
@@ -37,6 +38,15 @@ void Button::configure(const Fields& f) {
     if (l.target.empty() || l.operation.empty()) f.fail("onClick", "every entry needs a target and an operation");
     sceneListeners.push_back(std::move(l));
   }
+}
+
+void Button::awake() {
+  if (targetPath_.empty()) return;
+  Object* o = object().find(targetPath_);
+  Graphic* g = o ? o->get<Graphic>() : nullptr;
+  if (!g)
+    world().reportError(describe() + ": target graphic \"" + targetPath_ + "\" is no graphic below the button");
+  target_ = g;
 }
 
 void Button::click() {

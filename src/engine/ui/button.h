@@ -31,6 +31,7 @@ class Button : public Selectable, public PointerHandler {
     std::string argument;
   };
   void configure(const Fields& f) override;
+  void awake() override;
 
   // Runs the scene listeners, then those added by code. Does nothing while the button
   // is not interactable.
@@ -55,6 +56,7 @@ class Button : public Selectable, public PointerHandler {
 
  private:
   Graphic* target_ = nullptr;
+  std::string targetPath_;  // from the scene file, below the button
   bool pressed_ = false;
 };
 

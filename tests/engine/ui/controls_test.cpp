@@ -82,7 +82,11 @@ TEST_F(ControlsTest, SceneFilesConfigureTheInterface) {
           { "type": "Text", "text": "猫", "fontSize": 30, "alignment": "MiddleCenter", "bold": true } ] },
       { "name": "load", "rect": {}, "components": [
           { "type": "Slider", "value": 0.5, "fillRect": "fill" } ],
-        "children": [ { "name": "fill", "rect": {} } ] } ] })"_json;
+        "children": [ { "name": "fill", "rect": {} } ] },
+      { "name": "play", "rect": {}, "components": [
+          { "type": "Button", "targetGraphic": "icon", "interactable": false,
+            "onClick": [ { "target": "GameData", "operation": "GoToPlay" } ] } ],
+        "children": [ { "name": "icon", "rect": {}, "components": [ { "type": "Image" } ] } ] } ] })"_json;
   Object& menu = world.adopt(buildObject(world, scene, "menu.json", ""));
   EXPECT_EQ(menu.get<Canvas>()->sortingOrder, 3);
   EXPECT_EQ(menu.get<CanvasScaler>()->matchWidthOrHeight, 1.0f);
@@ -96,6 +100,11 @@ TEST_F(ControlsTest, SceneFilesConfigureTheInterface) {
   EXPECT_EQ(label.text(), "猫");
   EXPECT_EQ(label.alignment, Text::Alignment::MiddleCenter);
   EXPECT_EQ(menu.at("load/fill").rect().anchorMax.x, 0.5f);
+  Button& play = *menu.at("play").get<Button>();
+  EXPECT_EQ(play.targetGraphic(), menu.at("play/icon").get<Image>());
+  EXPECT_FALSE(play.interactable);
+  ASSERT_EQ(play.sceneListeners.size(), 1u);
+  EXPECT_EQ(play.sceneListeners[0].operation, "GoToPlay");
   EXPECT_TRUE(world.errors().empty());
 
   struct Bad {
