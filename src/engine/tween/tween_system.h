@@ -135,7 +135,7 @@ class TweenSystem {
   Tween shake(Object& target, double duration, glm::vec3 strength, int vibrato = 10, float randomness = 90.0f,
               bool fadeOut = true);
 
-  // Ends every tween of the object (DOKill-style); with complete they finish first.
+  // Ends every tween of the object; with complete they finish first.
   int killAll(Object& target, bool complete = false);
   bool isTweening(const Object& target) const;
   // Tweens that exist now (for tests and the frame budget).

@@ -284,6 +284,29 @@ TEST_F(AnimatorTest, EventWithoutReceiverIsReportedWithThePath) {
   EXPECT_NE(world.errors()[0].find("Mark"), std::string::npos);
 }
 
+TEST(AnimatorLayers, PlayFindsTheLayerThatHasTheState) {
+  engine::World world;
+  auto controller = engine::AnimatorController::parse(nlohmann::json::parse(R"({ "layers": [
+        { "name": "Body", "default": "idle", "states": [ { "name": "idle", "tag": "idle", "length": 1, "loop": true } ] },
+        { "name": "Face", "default": "open", "states": [ { "name": "open", "length": 1, "loop": true },
+                                                        { "name": "blink", "tag": "blink", "length": 0.2,
+                                                          "next": "open" } ] } ] })"),
+                                                      "layers.json");
+  auto& a = world.createObject("Cat").add<Animator>();
+  a.setController(controller);
+  ASSERT_EQ(a.layerCount(), 2);
+  a.play("blink");
+  EXPECT_EQ(a.currentStateName(0), "idle");
+  EXPECT_EQ(a.currentStateName(1), "blink");
+  EXPECT_TRUE(a.isTag("blink", 1));
+  world.step(1.0 / 60);
+  for (int i = 0; i < 15; ++i) world.step(1.0 / 60);
+  EXPECT_EQ(a.currentStateName(1), "open");
+  EXPECT_NEAR(a.normalizedTime(0), 16.0 / 60, 1e-4) << "the body layer ran on meanwhile";
+  a.play("idle", 1);
+  EXPECT_EQ(world.errors().size(), 1u) << "layer 1 has no state \"idle\"";
+}
+
 TEST(AnimatorWithoutController, CallsAreReportedNotCrashes) {
   engine::World world;
   auto& a = world.createObject("Lamp").add<Animator>();
