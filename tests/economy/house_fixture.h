@@ -11,6 +11,7 @@
 #include "core/game_root.h"
 #include "economy/show_effect.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -76,6 +77,13 @@ class House : public ::testing::Test {
   bool active(const std::string& path) { return tw->at(path).activeInHierarchy(); }
   int gold() { return prefs().getInt("cat1_coin_golds"); }
   int gems() { return prefs().getInt("cat1_coin_money"); }
+
+  // How often the clip has played since the world began.
+  int played(const std::string& clip) {
+    int n = 0;
+    for (const auto& p : world().audio().played()) n += p.clip == clip;
+    return n;
+  }
 
   mp::ShowEffect& popup() { return tw->at("GameData").require<mp::ShowEffect>(); }
 

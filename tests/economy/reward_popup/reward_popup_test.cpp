@@ -33,6 +33,7 @@ TEST_F(Popup, AGoldBoxShowsTheGoldAndPaysOnlyWhenClosed) {
   open();
   root().ShowGotGoldBox(10, 0);
   EXPECT_TRUE(active("Canvas/LevelUp"));
+  EXPECT_EQ(played("fx_reward_chime"), 1);
   EXPECT_TRUE(active(P + "gotitem_bg"));
   EXPECT_FALSE(active(P + "level_bg"));
   EXPECT_TRUE(active(P + "GoldEffect"));
@@ -45,7 +46,9 @@ TEST_F(Popup, AGoldBoxShowsTheGoldAndPaysOnlyWhenClosed) {
   EXPECT_EQ(text(P + "gotitem_bg/moodtext"), "");
   tw->wait(10);
   EXPECT_EQ(gold(), 0) << "an open popup pays nothing";
+  const int pops = played("ui_pop");
   close();
+  EXPECT_EQ(played("ui_pop"), pops + 1);
   EXPECT_FALSE(active("Canvas/LevelUp"));
   EXPECT_EQ(gold(), 10);
   EXPECT_EQ(text("Canvas/MainUI/gold/Text"), "10");
@@ -235,6 +238,8 @@ TEST_F(Popup, TheGotItBannerFadesInThenOutAfterFourSeconds) {
   EXPECT_FLOAT_EQ(group.alpha, 0.0f);
   root().GotItFinish();
   EXPECT_TRUE(root().IsGotItemFinish);
+  tw->frames(1);
+  EXPECT_EQ(played("fx_got_it"), 1);
   tw->wait(0.2);
   EXPECT_NEAR(group.alpha, 0.6f, 0.06f);
   tw->wait(0.5);

@@ -45,7 +45,11 @@ TEST_F(Coins, OneTapSendsEveryWaitingCoinToTheCounter) {
   EXPECT_TRUE(active("Canvas/MainUI/gold/effect"));
   EXPECT_EQ(tw->at("Canvas/MainUI/gold/Image").require<engine::Animator>().currentStateName(), "scaleturn");
   EXPECT_EQ(text("Canvas/MainUI/gold/Text"), "0") << "the label waits for a coin to land";
-  tw->wait(4.0);
+  tw->wait(0.7);
+  EXPECT_EQ(played("fx_coin"), 0);
+  tw->wait(0.2);
+  EXPECT_EQ(played("fx_coin"), 5) << "each coin jingles 0.8 s after it is collected";
+  tw->wait(3.1);
   EXPECT_EQ(coinsLeft(), 0u);
   EXPECT_EQ(text("Canvas/MainUI/gold/Text"), "40");
   EXPECT_FALSE(active("Canvas/MainUI/gold/effect"));
