@@ -175,13 +175,15 @@ void EventSystem::pointerHeld(glm::vec2 p, glm::vec2 delta) {
 
 void EventSystem::pointerUp(glm::vec2 p) {
   PointerEvent e = makeEvent(p, glm::vec2(0.0f));
-  if (dragging_ && dragHandler_) send<DragHandler>(dragHandler_, [&](DragHandler& h) { h.onEndDrag(e); });
+  // Up and click come before the drag ends, so a handler that switched its button off
+  // for the drag switches it back on only after the click was refused.
   if (pressHandler_) {
     Object* handler = pressHandler_;
     send<PointerHandler>(handler, [&](PointerHandler& h) { h.onPointerUp(e); });
     if (clickEligible_ && handler->activeInHierarchy() && findHandler<PointerHandler>(hitTest(p)) == handler)
       send<PointerHandler>(handler, [&](PointerHandler& h) { h.onPointerClick(e); });
   }
+  if (dragging_ && dragHandler_) send<DragHandler>(dragHandler_, [&](DragHandler& h) { h.onEndDrag(e); });
   cancelPress();
 }
 

@@ -149,8 +149,28 @@ TEST_F(EventSystemTest, DragsStartPastTheThresholdAndGoToTheNearestHandler) {
   move(at({50, 10}));
   release(at({50, 10}));
   EXPECT_EQ(log, (std::vector<std::string>{"down:carousel", "begin@960:carousel", "drag20,0:carousel",
-                                           "drag30,10:carousel", "end:carousel", "up:carousel",
-                                           "click:carousel"}));
+                                           "drag30,10:carousel", "up:carousel", "click:carousel",
+                                           "end:carousel"}));
+}
+
+// A carousel entry switches its button off while it is dragged, so a drag is no tap.
+class EntryDrag : public Component, public DragHandler {
+ public:
+  const char* typeName() const override { return "EntryDrag"; }
+  void onBeginDrag(const PointerEvent&) override { object().get<Button>()->setEnabled(false); }
+  void onEndDrag(const PointerEvent&) override { object().get<Button>()->setEnabled(true); }
+};
+
+TEST_F(EventSystemTest, AButtonSwitchedOffForTheDragIsNotClickedWhenItEnds) {
+  Button& entry = counted("cat_0", {0, 0}, {200, 200});
+  entry.object().add<EntryDrag>();
+  press(at({0, 0}));
+  move(at({40, 0}));
+  release(at({40, 0}));
+  EXPECT_TRUE(clicked.empty());
+  EXPECT_TRUE(entry.enabled());
+  tap(at({0, 0}));
+  EXPECT_EQ(clicked, std::vector<std::string>{"cat_0"});
 }
 
 TEST_F(EventSystemTest, ADragTakenByAScrollViewIsNoClick) {
