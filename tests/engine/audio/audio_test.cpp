@@ -1,5 +1,6 @@
 // Sound sources and the audio system: what plays, for how long, what the mixer is told.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
