@@ -6,11 +6,11 @@
 
 #include "cat/cat_controller.h"
 #include "core/game_root.h"
-#include "host/audio/audio_controller.h"
-#include "host/audio/sound_ids.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "host/audio/audio_controller.h"
+#include "host/audio/sound_ids.h"
 
 namespace mp {
 
@@ -44,8 +44,8 @@ int intArgument(const engine::Component& c, std::string_view operation, const st
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-    throw engine::EngineError(c.describe() + ": operation " + std::string(operation) +
-                              " takes a whole number, not \"" + text + "\"");
+    throw engine::EngineError(c.describe() + ": operation " + std::string(operation) + " takes a whole number, not \"" +
+                              text + "\"");
   return value;
 }
 

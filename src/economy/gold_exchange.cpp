@@ -22,7 +22,8 @@ MP_REGISTER_COMPONENT(BuyItemHint)
 
 Shop_Gold::Shop_Gold() {
   bind("GotGoldPay", [this] { GotGoldPay(); });
-  bindWithArgument("BuyGoldInShop", [this](const std::string& a) { BuyGoldInShop(intArgument(*this, "BuyGoldInShop", a)); });
+  bindWithArgument("BuyGoldInShop",
+                   [this](const std::string& a) { BuyGoldInShop(intArgument(*this, "BuyGoldInShop", a)); });
 }
 
 void Shop_Gold::configure(const engine::Fields& f) { goldid = f.get("goldid", goldid); }
@@ -53,7 +54,9 @@ void Shop_Gold::BuyGoldInShop(int type) {
   prompt.at("btn_e").setActive(!chinese);
 }
 
-BuyItemHint::BuyItemHint() { bind("BuyGoldsBtnInShop", [this] { BuyGoldsBtnInShop(); }); }
+BuyItemHint::BuyItemHint() {
+  bind("BuyGoldsBtnInShop", [this] { BuyGoldsBtnInShop(); });
+}
 
 void BuyItemHint::awake() {
   for (const char* name : {"btn", "btn_e"})

@@ -21,9 +21,9 @@ MP_REGISTER_COMPONENT(gotgold)
 namespace {
 
 constexpr const char* kCoinName = "jinbi";
-constexpr float kHoverStep = 0.06f;          // units a frame toward the hover point
-constexpr float kSpinDegrees = 5.0f;         // a frame, about the coin's own up axis
-constexpr float kArcRate = 6.0f;             // share of the remaining arc a second
+constexpr float kHoverStep = 0.06f;   // units a frame toward the hover point
+constexpr float kSpinDegrees = 5.0f;  // a frame, about the coin's own up axis
+constexpr float kArcRate = 6.0f;      // share of the remaining arc a second
 constexpr float kSmallestScale = 0.3f;
 constexpr float kShrinkRate = 0.1f;
 constexpr double kSoundDelay = 0.8;
@@ -111,8 +111,10 @@ void gotgold::TouchGold() {
   istouched = true;
   if (effecttuowei) effecttuowei->setActive(true);
   engine::Object& counter = UIRoot->at("MainUI/gold/Image");
-  if (auto* animator = counter.get<engine::Animator>()) animator->play("scaleturn");
-  else world().reportError(counter.path() + " has no Animator to play \"scaleturn\" when a coin is collected");
+  if (auto* animator = counter.get<engine::Animator>())
+    animator->play("scaleturn");
+  else
+    world().reportError(counter.path() + " has no Animator to play \"scaleturn\" when a coin is collected");
   UIRoot->at("MainUI/gold/effect").setActive(true);
   invoke("HideGoldEffect", kCounterEffectSeconds);
   // The collider goes out after the updates, so the other coins still see this frame's
@@ -121,7 +123,6 @@ void gotgold::TouchGold() {
   centory = world().random().range(-5, 5);
   isgotgold = false;
 }
-
 
 // The coins move after every coin has looked at this frame's tap, so the tap finds each
 // coin where the player saw it, whichever coin looks first.

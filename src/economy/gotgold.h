@@ -22,8 +22,8 @@ class gotgold : public engine::Component {
   bool isgotgoldmid = false;              // flying to the counter
   bool istouched = false;
   float gotgoldtime = 0;
-  int centory = 0;                        // how deep the arc dips (0 means 2)
-  engine::Object* effecttuowei = nullptr; // the trail
+  int centory = 0;                         // how deep the arc dips (0 means 2)
+  engine::Object* effecttuowei = nullptr;  // the trail
   engine::Object* UIRoot = nullptr;
 
   void ShowGold(glm::vec3 GoldPosition, glm::vec3 MidGoldPosition);

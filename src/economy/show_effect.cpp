@@ -96,8 +96,10 @@ void ShowEffect::ShowEffects(int type, int itemid, int count, int moodcount) {
   MoodCount = moodcount;
   // The bathroom and the living room are seen from further away.
   seteffectscale(root.roomid == 0 || root.roomid == 3 ? 1.0f : 1.5f);
-  if (type == kItem) showItemPage(itemid, count, moodcount);
-  else if (type == kLevelUp) showLevelPage();
+  if (type == kItem)
+    showItemPage(itemid, count, moodcount);
+  else if (type == kLevelUp)
+    showLevelPage();
 }
 
 void ShowEffect::showItemPage(int itemid, int count, int moodcount) {
@@ -105,8 +107,10 @@ void ShowEffect::showItemPage(int itemid, int count, int moodcount) {
   const bool gold = itemid == kGoldItem;
   GoldEffect->setActive(gold);
   ItemEffect->setActive(!gold);
-  if (gold) showSprite(*gotitem, "shop/goods/gold_2", {250.0f, 200.0f});
-  else showSprite(*gotitem, propSprite(itemid), {350.0f, 350.0f});
+  if (gold)
+    showSprite(*gotitem, "shop/goods/gold_2", {250.0f, 200.0f});
+  else
+    showSprite(*gotitem, propSprite(itemid), {350.0f, 350.0f});
   popup.at("gotitem_bg/cn/tittle").setActive(!gold);
   popup.at("gotitem_bg/en/tittle_en").setActive(!gold);
   effect_levelup->setActive(false);
@@ -115,7 +119,8 @@ void ShowEffect::showItemPage(int itemid, int count, int moodcount) {
   rewardcount->setText("x" + std::to_string(count));
   if (moodcount > 0) {
     const std::string n = std::to_string(moodcount);
-    moodtext->setText(AppCache::isChinese(world()) ? "心情值增加 " + n + "  点" : "Mood Index increased " + n + " points.");
+    moodtext->setText(AppCache::isChinese(world()) ? "心情值增加 " + n + "  点"
+                                                   : "Mood Index increased " + n + " points.");
   } else {
     moodtext->setText("");
   }

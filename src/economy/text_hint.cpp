@@ -66,14 +66,21 @@ void TextHintScript::ShowTextHint(int type, const std::string& tonts) {
   boxtext->setText(tonts);
   for (engine::Object* group : {OKBtn, BuyGold, PlayVideo, BuyStone}) group->setActive(false);
   switch (type) {
-    case kOk: OKBtn->setActive(true); break;
-    case kBuyGold: BuyGold->setActive(true); break;
-    case kBuyStone: BuyStone->setActive(true); break;
+    case kOk:
+      OKBtn->setActive(true);
+      break;
+    case kBuyGold:
+      BuyGold->setActive(true);
+      break;
+    case kBuyStone:
+      BuyStone->setActive(true);
+      break;
     case kPlayVideo:
       PlayVideo->setActive(true);
       boxtext->object().localPosition() = {0.0f, 76.0f, 0.0f};
       break;
-    default: break;  // a plain notice without a button
+    default:
+      break;  // a plain notice without a button
   }
 }
 

@@ -35,7 +35,8 @@ struct Notice {
 };
 
 // The English texts keep their double blanks: the dialog's line breaks fall there.
-constexpr Notice kGoldLess{TextHintScript::kBuyGold, "你的金币不足，是否购买？", "Not enough coins.  Do you want  to buy?"};
+constexpr Notice kGoldLess{TextHintScript::kBuyGold, "你的金币不足，是否购买？",
+                           "Not enough coins.  Do you want  to buy?"};
 constexpr Notice kStoneLess{TextHintScript::kBuyStone, "你的钻石不足，是否购买？",
                             "Not enough stones.  Do you want  to buy?"};
 constexpr Notice kVideoLess{TextHintScript::kPlayVideo, "视频暂时无法观看。请稍候再试！",

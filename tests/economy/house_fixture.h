@@ -28,7 +28,8 @@ inline void seedFinishedGame(engine::PrefsStore& prefs) {
   prefs.setInt("cat1_newplay_step", 50);
   prefs.setInt("cat1_property_level", 1);
   prefs.setInt("cat1_property_exp", 0);
-  for (const char* need : {"play", "eat", "sleep", "bathe", "shit"}) prefs.setInt(std::string("cat1_state_") + need, 80);
+  for (const char* need : {"play", "eat", "sleep", "bathe", "shit"})
+    prefs.setInt(std::string("cat1_state_") + need, 80);
 }
 
 class House : public ::testing::Test {

@@ -1,7 +1,8 @@
 // The text entries of the pending-reward list.
+#include "economy/pending_rewards.h"
+
 #include <gtest/gtest.h>
 
-#include "economy/pending_rewards.h"
 #include "engine/core/log.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The flight path of a collected coin.
+#include "economy/coin_arc.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "economy/coin_arc.h"
 
 namespace {
 

@@ -160,10 +160,10 @@ TEST_P(Tooltip, SaysWhyAndFadesAfterASecond) {
   EXPECT_FLOAT_EQ(tip.mCanvasGroup->alpha, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothLanguages, Tooltip,
-    ::testing::Values(TipCase{"Chinese", mp::RefuseType::NoEatFullToPlay, "饥饿值低于20%，不能去游乐场玩耍，带小猫去吃饭吧"},
-                      TipCase{"English", mp::RefuseType::NoSleepFullToMiniGame,
-                              "Kitten is too sleepy to play mini games. Take it to go to bed."}));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Tooltip,
+                         ::testing::Values(TipCase{"Chinese", mp::RefuseType::NoEatFullToPlay,
+                                                   "饥饿值低于20%，不能去游乐场玩耍，带小猫去吃饭吧"},
+                                           TipCase{"English", mp::RefuseType::NoSleepFullToMiniGame,
+                                                   "Kitten is too sleepy to play mini games. Take it to go to bed."}));
 
 }  // namespace

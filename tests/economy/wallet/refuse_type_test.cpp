@@ -1,7 +1,7 @@
 // The refusal texts of the tooltip.
-#include <gtest/gtest.h>
-
 #include "economy/refuse_type.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,10 @@
 // Credits, counters and the 32-bit ceiling of the balances.
+#include "economy/wallet_store.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "economy/wallet_store.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace {

@@ -26,7 +26,8 @@ TEST_F(Wallet, TheBalancesShowEverywhereAtStart) {
   tw->loadScene("playball");
   addMissingPieces();
   tw->frames(1);
-  for (const char* path : {"Canvas/MainUI/gold/Text", "Canvas/Shopping/Left/GoldTittle/Text", "Canvas/MagicCat/gold/Text"})
+  for (const char* path :
+       {"Canvas/MainUI/gold/Text", "Canvas/Shopping/Left/GoldTittle/Text", "Canvas/MagicCat/gold/Text"})
     EXPECT_EQ(text(path), "1234") << path;
   for (const char* path : {"Canvas/MainUI/money/Text", "Canvas/Shopping/Left/MoneyTittle/Text"})
     EXPECT_EQ(text(path), "56") << path;
@@ -41,11 +42,8 @@ TEST_F(Wallet, GotPropsCreditsWithoutRedrawingUntilSyncCoins) {
     int counted;
   };
   const Case cases[] = {
-      {1, 50, 50, 10, "cat1_items_1", 50},
-      {2, 5, 50, 15, "cat1_items_2", 5},
-      {10, 3, 50, 15, "cat1_items_10", 3},
-      {10, 2, 50, 15, "cat1_items_10", 5},
-      {1, 25, 75, 15, "cat1_items_1", 75},
+      {1, 50, 50, 10, "cat1_items_1", 50}, {2, 5, 50, 15, "cat1_items_2", 5},   {10, 3, 50, 15, "cat1_items_10", 3},
+      {10, 2, 50, 15, "cat1_items_10", 5}, {1, 25, 75, 15, "cat1_items_1", 75},
   };
   for (const auto& c : cases) {
     root().GotProps(c.item, c.count);
@@ -88,8 +86,9 @@ TEST_P(LackOfMoney, OpensTheDialogWithItsTextAndOneButtonRow) {
   const std::string row = std::string("Canvas/TextHint/TextHint/") + c.group + "/";
   EXPECT_TRUE(active(row + c.button));
   // Every row offers the caption of the player's language only.
-  const std::string other = std::string(c.button).ends_with("_e") ? std::string(c.button).substr(0, strlen(c.button) - 2)
-                                                                  : std::string(c.button) + "_e";
+  const std::string other = std::string(c.button).ends_with("_e")
+                                ? std::string(c.button).substr(0, strlen(c.button) - 2)
+                                : std::string(c.button) + "_e";
   EXPECT_FALSE(active(row + other));
 }
 
@@ -157,8 +156,8 @@ TEST_F(Exchange, ExactlyTheNeededGemsBuyThePackAndLeaveNone) {
   prefs().setInt("cat1_coin_golds", 7);
   row(1).GotGoldPay();
   ASSERT_TRUE(active("Canvas/BuyItemHint"));
-  EXPECT_EQ(text("Canvas/BuyItemHint/Text"), "是否花费" + std::to_string(pack.NeedStone) + "钻石  购买" +
-                                                  std::to_string(pack.Gold) + "金币?");
+  EXPECT_EQ(text("Canvas/BuyItemHint/Text"),
+            "是否花费" + std::to_string(pack.NeedStone) + "钻石  购买" + std::to_string(pack.Gold) + "金币?");
   EXPECT_EQ(prompt().goldid, 1);
   EXPECT_TRUE(active("Canvas/BuyItemHint/btn"));
   EXPECT_FALSE(active("Canvas/BuyItemHint/btn_e"));
@@ -191,8 +190,8 @@ TEST_F(Exchange, TheConfirmChecksTheGemsAgain) {
   prefs().setInt("cat1_coin_money", pack.NeedStone);
   row(1).GotGoldPay();
   EXPECT_EQ(text("Canvas/BuyItemHint/Text"), "You still need " + std::to_string(pack.Gold) +
-                                                  " coins  Do you want to use " + std::to_string(pack.NeedStone) +
-                                                  " gems to buy?");
+                                                 " coins  Do you want to use " + std::to_string(pack.NeedStone) +
+                                                 " gems to buy?");
   // The gems went elsewhere while the prompt was open.
   prefs().setInt("cat1_coin_money", pack.NeedStone - 1);
   tw->click("Canvas/BuyItemHint/btn_e");
