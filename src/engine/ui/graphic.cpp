@@ -75,8 +75,9 @@ void Image::setNativeSize() {
   }
   const SpriteInfo* info = world().resources().sprite(sprite_);
   if (!info) {
-    // Report every time: the caller asked for a size it cannot have.
-    reported_ = sprite_;
+    // Once per name: an animation resizes on every frame.
+    if (reportedSize_ == sprite_) return;
+    reportedSize_ = sprite_;
     world().reportError(describe() + ": setNativeSize: unknown sprite \"" + sprite_ +
                         "\" (is it listed in content/sprites/?)");
     return;

@@ -46,7 +46,8 @@ class Image : public Graphic {
  private:
   bool checkSprite();
   std::string sprite_;
-  std::string reported_;  // the last unknown name reported, so a frame loop does not flood the log
+  // The last unknown names reported, so a frame loop does not flood the log.
+  std::string reported_, reportedSize_;
   float fillAmount_ = 1.0f;
 };
 

@@ -56,9 +56,11 @@ TEST_F(ControlsTest, NativeSizeComesFromTheSpriteManifest) {
 
   img.setSprite("Props/prop_404");
   img.setNativeSize();
+  img.setSprite("Props/prop_404");
+  img.setNativeSize();
   EXPECT_EQ(img.sprite(), "Props/prop_404");  // kept, so a stand-in is drawn
   EXPECT_EQ(o.rect().sizeDelta, glm::vec2(64, 32));
-  ASSERT_EQ(world.errors().size(), 2u);  // once when set, once for the size
+  ASSERT_EQ(world.errors().size(), 2u);  // once when set, once for the size, not every time
   for (auto& e : world.errors()) {
     EXPECT_NE(e.find("Canvas/icon"), std::string::npos) << e;
     EXPECT_NE(e.find("Props/prop_404"), std::string::npos) << e;
