@@ -17,11 +17,15 @@ void Component::setEnabled(bool enabled) {
   if (object_ && object_->inWorld_) world().componentEnabledChanged(*this);
 }
 
+// Operations are bound while the component is made, before it joins an object, so a
+// running operation can never be replaced under itself.
 void Component::bind(std::string name, std::function<void()> handler) {
+  if (object_) throw EngineError(describe() + ": operation \"" + name + "\" bound after the component was attached");
   operations_[std::move(name)] = [h = std::move(handler)](const std::string&) { h(); };
 }
 
 void Component::bindWithArgument(std::string name, std::function<void(const std::string&)> handler) {
+  if (object_) throw EngineError(describe() + ": operation \"" + name + "\" bound after the component was attached");
   operations_[std::move(name)] = std::move(handler);
 }
 
@@ -30,10 +34,8 @@ bool Component::hasOperation(std::string_view name) const { return operations_.f
 bool Component::callOperation(std::string_view name, const std::string& argument) {
   auto it = operations_.find(name);
   if (it == operations_.end()) return false;
-  // Copy the handler: it may rebind operations of this component while it runs.
-  auto handler = it->second;
   try {
-    handler(argument);
+    it->second(argument);
   } catch (const std::exception& e) {
     // The operation ends here; the caller (a delayed call, a button, a message) goes on.
     world().reportError(describe() + ": operation \"" + std::string(name) + "\" failed: " + e.what());
