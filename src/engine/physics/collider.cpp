@@ -137,7 +137,8 @@ void Collider::onEnable() { world().physics().addCollider(*this); }
 bool Collider::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
   float d;
   glm::vec3 n;
-  if (!raycastShape(worldShape(), ray, maxDistance, d, n)) return false;
+  WorldShape shape = worldShape();
+  if (shape.onScreen || !raycastShape(shape, ray, maxDistance, d, n)) return false;
   hit.collider = this;
   hit.object = &object();
   hit.distance = d;
@@ -152,10 +153,44 @@ void BoxCollider::configure(const Fields& f) {
   if (size.x < 0 || size.y < 0 || size.z < 0) f.fail("size", "must not be negative");
 }
 
+namespace {
+// The screen frame of a collider on an interface object: its centre in pixels and the
+// pixel length of one local unit along x, y and z.
+struct ScreenFrame {
+  glm::vec3 center;
+  glm::vec3 axis[3];
+  glm::vec3 unit;
+};
+ScreenFrame screenFrame(const Object& o, glm::vec3 center) {
+  RectLayout l = layoutOf(o);
+  ScreenFrame f;
+  f.center = glm::vec3(l.localToScreen(glm::vec2(center)), center.z * l.scaleFactor);
+  for (int i = 0; i < 2; ++i) {
+    glm::vec2 col(l.toScreen[i]);
+    float len = glm::length(col);
+    f.axis[i] = len > 1e-12f ? glm::vec3(col / len, 0.0f) : glm::vec3(i == 0, i == 1, 0);
+    f.unit[i] = len;
+  }
+  f.axis[2] = glm::vec3(0, 0, 1);
+  f.unit[2] = std::abs(o.lossyScale().z) * l.scaleFactor;
+  return f;
+}
+}  // namespace
+
 WorldShape BoxCollider::worldShape() const {
-  glm::mat4 m = object().localToWorld();
   WorldShape s;
   s.kind = WorldShape::Kind::Box;
+  if (object().hasRect()) {
+    ScreenFrame f = screenFrame(object(), center);
+    s.onScreen = true;
+    s.center = f.center;
+    for (int i = 0; i < 3; ++i) {
+      s.axis[i] = f.axis[i];
+      s.half[i] = size[i] * f.unit[i] * 0.5f;
+    }
+    return s;
+  }
+  glm::mat4 m = object().localToWorld();
   s.center = glm::vec3(m * glm::vec4(center, 1.0f));
   for (int i = 0; i < 3; ++i) {
     glm::vec3 col = glm::vec3(m[i]) * size[i];
@@ -175,9 +210,16 @@ void SphereCollider::configure(const Fields& f) {
 }
 
 WorldShape SphereCollider::worldShape() const {
-  glm::mat4 m = object().localToWorld();
   WorldShape s;
   s.kind = WorldShape::Kind::Sphere;
+  if (object().hasRect()) {
+    ScreenFrame f = screenFrame(object(), center);
+    s.onScreen = true;
+    s.center = f.center;
+    s.radius = radius * std::max({f.unit.x, f.unit.y, f.unit.z});
+    return s;
+  }
+  glm::mat4 m = object().localToWorld();
   s.center = glm::vec3(m * glm::vec4(center, 1.0f));
   float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
   s.radius = radius * scale;

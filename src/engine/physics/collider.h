@@ -1,5 +1,6 @@
-// Colliders: boxes and spheres in the 3D rooms (rays, triggers, particle hits) and
-// rectangles for 2D triggers (interface rects in screen pixels, or the world's x-y plane).
+// Colliders: boxes and spheres in the 3D rooms (rays, triggers, particle hits) or on
+// interface objects (triggers on the screen), and rectangles for 2D triggers (interface
+// rects in screen pixels, or the world's x-y plane).
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -25,9 +26,13 @@ struct RaycastHit {
   float distance = 0.0f;
 };
 
-// A collider's shape in world space: an oriented box or a sphere.
+// A collider's shape in world space: an oriented box or a sphere. A collider on an
+// interface object lies on the screen instead (x, y in pixels from the rect layout,
+// z in canvas units scaled alike): such colliders touch only each other and rays from
+// a camera pass them by.
 struct WorldShape {
   enum class Kind { Box, Sphere } kind = Kind::Box;
+  bool onScreen = false;
   glm::vec3 center{0.0f};
   glm::vec3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // unit axes of the box
   glm::vec3 half{0.5f};                                  // half extents along them

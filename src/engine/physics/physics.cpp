@@ -160,7 +160,8 @@ std::optional<RaycastHit> Physics::raycastPointer(float maxDistance, uint32_t la
 
 Collider* Physics::findCollider(std::string_view name) const {
   for (Collider* c : colliders_)
-    if (c->isActiveAndEnabled() && !c->object().destroyPending() && c->object().name() == name) return c;
+    if (c->isActiveAndEnabled() && !c->object().destroyPending() && !c->object().hasRect() && c->object().name() == name)
+      return c;
   return nullptr;
 }
 
@@ -194,7 +195,7 @@ void Physics::stepTriggers3D() {
       Collider* a = active_[i];
       Collider* b = active_[j];
       if (!a->isTrigger && !b->isTrigger) continue;
-      if (&a->object() == &b->object()) continue;
+      if (&a->object() == &b->object() || shapes_[i].onScreen != shapes_[j].onScreen) continue;
       if (!boundsOverlap(shapes_[i], shapes_[j]) || !shapesOverlap(shapes_[i], shapes_[j])) continue;
       if (a->serial() > b->serial()) std::swap(a, b);
       nextContacts_.push_back({pairKey(*a, *b), a, b});

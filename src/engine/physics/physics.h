@@ -40,7 +40,8 @@ class Physics {
   // What a tap on the rooms touches: the first collider under the pointer, or none
   // when the interface took the pointer this frame or there is no main camera.
   std::optional<RaycastHit> raycastPointer(float maxDistance = kUnlimited, uint32_t layerMask = kAllLayers) const;
-  // The first active collider on an object of that name (the script's "tap NAME").
+  // The first active collider in the rooms (not on the interface) on an object of that
+  // name (the script's "tap NAME").
   Collider* findCollider(std::string_view objectName) const;
   Camera* mainCamera() const;
 

@@ -154,4 +154,42 @@ TEST_F(TriggerTest, RectanglesTouchOnTheScreenOrInThePlane) {
   EXPECT_EQ(take(), (Log{"lane stay2D mouse", "mouse stay2D lane", "rock enter2D pebble", "pebble enter2D rock"}));
 }
 
+// The space shooter's ships and shots are interface pictures with box colliders: they
+// meet where the rect layout puts them, in pixels, whatever their transforms say.
+TEST_F(TriggerTest, CollidersOnInterfaceObjectsMeetOnTheScreen) {
+  world.setScreenSize({3840, 2160});  // canvas units are two pixels
+  Object& canvas = world.createObject("Canvas");
+  canvas.add<Canvas>();
+  canvas.add<CanvasScaler>();
+  auto sprite = [&](const std::string& name, glm::vec2 pos) -> BoxCollider& {
+    Object& o = world.createObject(name, &canvas);
+    o.makeRect();
+    o.rect().anchoredPosition = pos;
+    o.add<ContactProbe>().log = &log;
+    BoxCollider& b = o.add<BoxCollider>();
+    b.size = glm::vec3(100, 40, 1);
+    return b;
+  };
+  BoxCollider& ship = sprite("Player", {-500, 0});
+  ship.isTrigger = true;
+  BoxCollider& enemy = sprite("enemy", {0, 0});
+  // A room box where the shapes would be if the layout were left out.
+  thing("crate", {0, 0, 0}).add<BoxCollider>().size = glm::vec3(10000);
+  step();
+  EXPECT_TRUE(take().empty());
+
+  enemy.object().rect().anchoredPosition.x = -401;  // 99 canvas units apart: touching
+  step();
+  EXPECT_EQ(take(), (Log{"Player enter enemy", "enemy enter Player"}));
+  enemy.object().localScale() = glm::vec3(0.5f);  // half as wide: they must now be within 75
+  step();
+  EXPECT_EQ(take(), (Log{"Player exit enemy", "enemy exit Player"}));
+
+  // Rays from a camera pass interface colliders by, and taps look only in the rooms.
+  EXPECT_EQ(world.physics().raycast({{0, 0, -100000}, {0, 0, 1}})->object->name(), "crate");
+  EXPECT_EQ(world.physics().findCollider("Player"), nullptr);
+  EXPECT_TRUE(ship.worldShape().onScreen);
+  EXPECT_EQ(glm::vec2(ship.worldCenter()), glm::vec2(1920 - 1000, 1080));
+}
+
 }  // namespace
