@@ -1,6 +1,7 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -35,6 +36,18 @@ int runPragma(sqlite3* db, const char* sql, std::vector<std::string>& rows, std:
   if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
   sqlite3_finalize(st);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The checkpoint thread holds SQLite's locks for a few microseconds at a time; a write that
+// meets one tries again at once instead of sleeping SQLite's default millisecond, and gives
+// up (and reports) only after about two seconds.
+int retryBriefly(void*, int count) {
+  if (count > 20000) return 0;
+  if (count < 100)
+    sched_yield();
+  else
+    usleep(100);
+  return 1;
 }
 
 std::string stampOf(std::time_t t) {
@@ -106,6 +119,7 @@ bool SqlitePrefsStore::openAndLoad(std::string& why) {
   };
   if (rc != SQLITE_OK) return fail(rc, error);
   sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_handler(db_, &retryBriefly, nullptr);
   // Until the file has proved readable, closing must not fold or remove its log: a store
   // that is moved aside keeps its -wal exactly as it was.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -357,7 +371,10 @@ void SqlitePrefsStore::startCheckpointThread() {
         if (stopping_) break;
         checkpointWanted_ = false;
       }
-      int rc = sqlite3_wal_checkpoint_v2(ck, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      int logFrames = 0, folded = 0;
+      int rc = sqlite3_wal_checkpoint_v2(ck, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
+      lastLogFrames_.store(logFrames);
+      lastFolded_.store(folded);
       if (rc == SQLITE_OK)
         checkpointsDone_.fetch_add(1);
       else if (rc != SQLITE_BUSY)

@@ -77,6 +77,8 @@ class SqlitePrefsStore : public PrefsStore {
   int checkpointsDone() const { return checkpointsDone_.load(); }
   // The log size in pages after the last write.
   int walPages() const { return walPages_.load(std::memory_order_relaxed); }
+  // The frames in the log and those folded back at the thread's last checkpoint.
+  std::pair<int, int> lastCheckpoint() const { return {lastLogFrames_.load(), lastFolded_.load()}; }
 
  private:
   enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
@@ -112,6 +114,8 @@ class SqlitePrefsStore : public PrefsStore {
   std::atomic<bool> checkpointAsked_{false};
   std::atomic<int> checkpointsDone_{0};
   std::atomic<int> walPages_{0};
+  std::atomic<int> lastLogFrames_{0};
+  std::atomic<int> lastFolded_{0};
   int nextCheckpointAt_ = 0;  // touched only by the writing thread
 };
 

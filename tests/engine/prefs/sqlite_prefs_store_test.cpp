@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -121,7 +122,8 @@ TEST_F(SqlitePrefsStoreTest, ProcessKilledInABurstKeepsEveryCommittedWrite) {
           store.setString("s" + std::to_string(i % 300), std::string(static_cast<size_t>(i % 700), 'x'));
           if (write(fds[1], &i, sizeof i) != sizeof i) _exit(3);
         }
-      } catch (...) {
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "writer failed: %s\n", e.what());
         _exit(2);
       }
     }
@@ -274,12 +276,17 @@ TEST_F(SqlitePrefsStoreTest, CheckpointsRunOffTheWritingThread) {
   // so it never grows without bound.
   for (int tries = 0; tries < 200 && store.checkpointsDone() == 0; ++tries) usleep(5000);
   EXPECT_GT(store.checkpointsDone(), 0);
-  int before = store.checkpointsDone();
+  // A checkpoint asked for at a quiet moment covers the whole log; the next write then
+  // starts the log afresh.
   store.quietMoment();
-  for (int tries = 0; tries < 200 && store.checkpointsDone() == before; ++tries) usleep(5000);
-  EXPECT_GT(store.checkpointsDone(), before);
+  for (int tries = 0; tries < 400; ++tries) {
+    auto [frames, folded] = store.lastCheckpoint();
+    if (frames == store.walPages() && folded == frames) break;
+    usleep(5000);
+  }
   store.setInt("after", 1);
-  EXPECT_LT(store.walPages(), 10);
+  EXPECT_LT(store.walPages(), 10) << "last checkpoint: " << store.lastCheckpoint().first << " frames, "
+                                  << store.lastCheckpoint().second << " folded";
 }
 
 }  // namespace
