@@ -95,9 +95,7 @@ TEST_F(EventSystemTest, SceneListenersCallOperationsOfNamedObjects) {
   struct Shop : Component {
     const char* typeName() const override { return "Shop"; }
     std::vector<std::string> opened;
-    void awake() override {
-      bindWithArgument("OpenShop", [this](const std::string& a) { opened.push_back(a); });
-    }
+    Shop() { bindWithArgument("OpenShop", [this](const std::string& a) { opened.push_back(a); }); }
   };
   Object& data = world.createObject("GameData");
   Shop& shop = data.add<Shop>();
