@@ -60,6 +60,7 @@ bool clipsChildren(const Object& o, glm::vec2 p) {
 
 Object* hitIn(Object& o, const RectLayout& layout, glm::vec2 p) {
   if (!o.activeInHierarchy() || o.destroyPending()) return nullptr;
+  if (const Canvas* c = o.get<Canvas>(); c && !c->enabled()) return nullptr;  // a switched-off inner canvas
   if (const CanvasGroup* g = o.get<CanvasGroup>(); g && g->enabled() && (!g->blocksRaycasts || !g->interactable))
     return nullptr;
   if (!clipsChildren(o, p)) {

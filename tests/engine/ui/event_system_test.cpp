@@ -65,7 +65,13 @@ TEST_F(EventSystemTest, GroupsThatBlockNothingOrAreOffAreSkipped) {
   g.interactable = true;
   panel.setActive(false);
   tap(at({0, 0}));
-  EXPECT_EQ(clicked, (std::vector<std::string>{"front", "back", "back", "back"}));
+  // An inner canvas is part of its outer one, and takes nothing while switched off.
+  panel.setActive(true);
+  Canvas& inner = panel.add<Canvas>();
+  tap(at({0, 0}));
+  inner.setEnabled(false);
+  tap(at({0, 0}));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"front", "back", "back", "back", "front", "back"}));
 }
 
 TEST_F(EventSystemTest, AClickNeedsDownAndUpOnTheSameInteractableButton) {
