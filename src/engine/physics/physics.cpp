@@ -15,11 +15,6 @@ namespace {
 
 bool onLayer(const Object& o, uint32_t mask) { return o.layer >= 0 && o.layer < 32 && (mask & (1u << o.layer)); }
 
-bool boundsOverlap(const WorldShape& a, const WorldShape& b) {
-  glm::vec3 amin = a.boundsMin(), amax = a.boundsMax(), bmin = b.boundsMin(), bmax = b.boundsMax();
-  return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y && amin.z <= bmax.z &&
-         bmin.z <= amax.z;
-}
 
 // An object on its way out, itself or with a parent: it hears no more reports.
 bool going(const Object& o) {
@@ -188,18 +183,31 @@ void Physics::stepTriggers3D() {
     }
   // Rooms full of solid furniture and no trigger cost nothing.
   if (triggers == 0 && contacts_.empty()) return;
-  for (Collider* c : active_) shapes_.push_back(c->worldShape());
+  bounds_.clear();
+  for (Collider* c : active_) {
+    shapes_.push_back(c->worldShape());
+    bounds_.push_back({shapes_.back().boundsMin(), shapes_.back().boundsMax()});
+  }
   nextContacts_.clear();
-  for (size_t i = 0; i < active_.size(); ++i)
-    for (size_t j = i + 1; j < active_.size(); ++j) {
+  // Only pairs with a trigger count: each trigger against every other collider, and a
+  // pair of triggers once.
+  for (size_t i = 0; i < active_.size(); ++i) {
+    if (!active_[i]->isTrigger) continue;
+    for (size_t j = 0; j < active_.size(); ++j) {
+      if (j == i || (j < i && active_[j]->isTrigger)) continue;
       Collider* a = active_[i];
       Collider* b = active_[j];
-      if (!a->isTrigger && !b->isTrigger) continue;
       if (&a->object() == &b->object() || shapes_[i].onScreen != shapes_[j].onScreen) continue;
-      if (!boundsOverlap(shapes_[i], shapes_[j]) || !shapesOverlap(shapes_[i], shapes_[j])) continue;
+      const Bounds& p = bounds_[i];
+      const Bounds& q = bounds_[j];
+      if (p.min.x > q.max.x || q.min.x > p.max.x || p.min.y > q.max.y || q.min.y > p.max.y || p.min.z > q.max.z ||
+          q.min.z > p.max.z)
+        continue;
+      if (!shapesOverlap(shapes_[i], shapes_[j])) continue;
       if (a->serial() > b->serial()) std::swap(a, b);
       nextContacts_.push_back({pairKey(*a, *b), a, b});
     }
+  }
   std::sort(nextContacts_.begin(), nextContacts_.end(), [](auto& x, auto& y) { return x.key < y.key; });
   events_.clear();
   diffContacts(contacts_, nextContacts_, events_);

@@ -80,6 +80,10 @@ class Physics {
   // Scratch kept between steps so a step does not allocate.
   std::vector<Collider*> active_;
   std::vector<WorldShape> shapes_;
+  struct Bounds {
+    glm::vec3 min, max;
+  };
+  std::vector<Bounds> bounds_;
   std::vector<Collider2D*> active2D_;
   std::vector<ScreenRect> areas_;
   std::vector<char> onScreen_;
