@@ -17,10 +17,14 @@ struct DesktopArgs {
   glm::ivec2 size{1280, 720};
   bool vsync = true;
   bool stats = false;  // print start-up time, frame rate and memory at exit
+  std::string spriteSheet;  // paint every picture onto one sheet and stop (for artists)
 };
 
 // Reads the arguments; false with `problem` set when one is wrong.
 bool parseDesktopArgs(int argc, char** argv, DesktopArgs& out, std::string& problem);
+
+// Paints every sprite of the content on a labelled sheet; returns the exit status.
+int writeSpriteSheet(const DesktopArgs& args);
 
 // Opens the window and plays; returns the process exit status.
 int runDesktop(const DesktopArgs& args);

@@ -226,13 +226,14 @@ GlRenderer::Texture GlRenderer::upload(engine::PixelImage image, bool repeat) {
 const GlRenderer::Texture& GlRenderer::sprite(const std::string& name) {
   auto it = sprites_.find(name);
   if (it != sprites_.end()) return it->second;
-  const engine::SpriteInfo* info = world_.resources().sprite(name);
+  const engine::SpriteInfo* listed = world_.resources().sprite(name);
+  const engine::SpriteInfo* info = engine::drawableSprite(world_.resources(), name);
   engine::PixelImage img;
   glm::vec2 size = info ? info->size : glm::vec2(64.0f);
   // Pictures are painted at their size on the reference canvas, at least 64 pixels on
   // the short side so small icons stay crisp when scaled up.
   float scale = std::clamp(64.0f / std::max(1.0f, std::min(size.x, size.y)), 1.0f, 4.0f);
-  if (engine::hasRecipe(info)) {
+  if (info) {
     engine::SpriteRecipeSource source;
     source.recipe = [this](const std::string& n) -> const nlohmann::json* {
       const engine::SpriteInfo* i = world_.resources().sprite(n);
@@ -240,7 +241,7 @@ const GlRenderer::Texture& GlRenderer::sprite(const std::string& name) {
     };
     source.text = &labels_;
     try {
-      img = engine::paintSprite(name, info->recipe, size, scale, source);
+      img = engine::paintSprite(info->name, info->recipe, size, scale, source);
     } catch (const engine::EngineError& e) {
       // A broken recipe shows as a card and is reported once, with what is wrong.
       world_.reportError(e.what());
@@ -249,7 +250,7 @@ const GlRenderer::Texture& GlRenderer::sprite(const std::string& name) {
   } else {
     if (reportedMissing_.insert(name).second)
       engine::logWarning("no picture is drawn for \"" + name + "\" (" +
-                         (info ? "its entry has no \"draw\" steps" : "no entry in content/sprites/") +
+                         (listed ? "its entry has no \"draw\" steps" : "no entry in content/sprites/") +
                          "); showing a card");
     img = engine::paintFallbackCard(2.0f);
   }

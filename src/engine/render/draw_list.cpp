@@ -39,14 +39,16 @@ void collectMeshes(const Object& o, const glm::mat4& parent, const ModelPose* po
     local = local * own->offsetFor("", seconds);
     pose = own;
   } else if (pose) {
-    // A pose moves a part about its own place, before its size is applied.
-    const Transform& t = o.transform();
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation);
-    local = m * pose->offsetFor(o.name(), seconds) * glm::scale(glm::mat4(1.0f), t.localScale);
+    local = pose->partMatrix(o, seconds);
   }
   glm::mat4 world = parent * local;
-  if (const MeshRenderer* r = o.get<MeshRenderer>(); r && r->enabled())
-    out.meshes.push_back({r->mesh, world, r->color, r->texture, &o});
+  if (const MeshRenderer* r = o.get<MeshRenderer>(); r && r->enabled() && !(pose && pose->hiddenNow(o.name()))) {
+    std::string texture = r->texture;
+    if (texture.empty() && !r->textureOf.empty() && o.parent())
+      if (const Object* s = o.parent()->child(r->textureOf))
+        if (const MeshRenderer* sr = s->get<MeshRenderer>()) texture = sr->texture;
+    out.meshes.push_back({r->mesh, world, r->color, texture, &o});
+  }
   for (auto& c : o.children()) collectMeshes(*c, world, pose, seconds, out);
 }
 
@@ -96,8 +98,8 @@ struct UiWalker {
     if (!img.sprite().empty()) {
       tex.kind = UiTexture::Kind::Sprite;
       tex.sprite = img.sprite();
-      const SpriteInfo* info = world.resources().sprite(img.sprite());
-      if (hasRecipe(info)) {
+      const SpriteInfo* info = drawableSprite(world.resources(), img.sprite());
+      if (info) {
         slice = spriteSlice(info->recipe);
         native = info->size;
       } else {
@@ -198,7 +200,7 @@ struct UiWalker {
     } else if (!img.texture.empty()) {
       tex.kind = UiTexture::Kind::Sprite;
       tex.sprite = img.texture;
-      if (!hasRecipe(world.resources().sprite(img.texture))) out.missingSprites.push_back(img.texture);
+      if (!drawableSprite(world.resources(), img.texture)) out.missingSprites.push_back(img.texture);
     }
     glm::vec4 r = img.uvRect;  // x, y from the bottom left, as the game gives it
     quad(batch(tex, clip), l, l.localMin(), l.localMax(), {r.x, 1 - (r.y + r.w)}, {r.x + r.z, 1 - r.y}, c);

@@ -13,6 +13,7 @@ void MeshRenderer::configure(const Fields& f) {
     f.fail("mesh", "must be box, sphere, cylinder, capsule or plane, not \"" + mesh + "\"");
   color = f.get("color", color);
   texture = f.get("texture", texture);
+  textureOf = f.get("textureOf", textureOf);
 }
 
 void Light::configure(const Fields& f) {

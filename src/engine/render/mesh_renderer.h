@@ -19,6 +19,9 @@ class MeshRenderer : public Component {
   std::string texture;       // a sprite/texture name; empty: plain colour
   // The game swaps textures by name (the kitten's coat, a dirty coat).
   void setTexture(std::string name) { texture = std::move(name); }
+  // A sibling part whose texture this one wears while it has none of its own (the ears
+  // take the head's coat, so a new coat on the head dresses them too).
+  std::string textureOf;
 };
 
 class Light : public Component {

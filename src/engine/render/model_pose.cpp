@@ -63,6 +63,15 @@ void ModelPose::configure(const Fields& f) {
     for (auto p = s.value().begin(); p != s.value().end(); ++p)
       parts[p.key()] = partOf(p.value(), f, "pose \"" + s.key() + "\" part \"" + p.key() + "\"");
   }
+  const auto& f2 = f.raw("follow");
+  if (!f2.is_null()) {
+    if (!f2.is_object()) f.fail("follow", "must be an object of part names and the part each follows");
+    for (auto it = f2.begin(); it != f2.end(); ++it) {
+      if (!it.value().is_string()) f.fail("follow", "\"" + it.key() + "\" must name a part");
+      follow[it.key()] = it.value().get<std::string>();
+    }
+  }
+  for (auto& h : f.getStrings("hidden")) hidden.insert(h);
   if (!poses.empty() && !poses.count(fallback)) f.fail("fallback", "names no pose of the table: \"" + fallback + "\"");
 }
 
@@ -72,13 +81,25 @@ const Animator* ModelPose::animator() const {
   return object().getInChildren<Animator>(true);
 }
 
-std::string ModelPose::poseName() const {
+std::string ModelPose::stateKey(bool next) const {
   const Animator* a = animator();
-  if (a && a->controller() && a->layerCount() > 0) {
-    const std::string& s = a->currentStateName();
-    if (poses.count(s)) return s;
+  if (!a || !a->controller() || a->layerCount() == 0) return fallback;
+  if (next) {
+    if (!a->isInTransition()) return {};
+    const std::string& n = a->nextStateName();
+    return poses.count(n) ? n : std::string();
   }
+  const std::string& s = a->currentStateName();
+  if (poses.count(s)) return s;
+  const std::string& t = a->currentStateTag();
+  if (poses.count(t)) return t;
   return fallback;
+}
+
+std::string ModelPose::poseName() const { return stateKey(false); }
+
+bool ModelPose::hiddenNow(const std::string& part) const {
+  return hidden.count(part) && !find(stateKey(false), part);
 }
 
 const PartPose* ModelPose::find(const std::string& pose, const std::string& part) const {
@@ -91,17 +112,13 @@ const PartPose* ModelPose::find(const std::string& pose, const std::string& part
 glm::mat4 ModelPose::offsetFor(const std::string& part, double seconds) const {
   static const PartPose rest;
   const Animator* a = animator();
-  std::string now = poseName();
-  const PartPose* cur = find(now, part);
+  const PartPose* cur = find(stateKey(false), part);
   const PartPose* next = nullptr;
   float blend = 0.0f;
-  if (a && a->controller() && a->layerCount() > 0 && a->isInTransition()) {
-    const std::string& n = a->nextStateName();
-    if (poses.count(n)) {
-      next = find(n, part);
-      if (!next) next = &rest;
-      blend = a->transitionProgress();
-    }
+  if (std::string n = stateKey(true); !n.empty()) {
+    next = find(n, part);
+    if (!next) next = &rest;
+    blend = a->transitionProgress();
   }
   if (!cur && !next) return glm::mat4(1.0f);
   if (!cur) cur = &rest;
@@ -123,6 +140,26 @@ glm::mat4 ModelPose::offsetFor(const std::string& part, double seconds) const {
   glm::mat4 out = glm::translate(glm::mat4(1.0f), m);
   out = out * glm::mat4_cast(glm::quat(glm::radians(t)));
   return glm::scale(out, s);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+glm::mat4 ModelPose::partMatrix(const Object& part, double seconds) const {
+  const Transform& t = part.transform();
+  // A pose moves a part about its own place, before its size is applied.
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
+                offsetFor(part.name(), seconds) * glm::scale(glm::mat4(1.0f), t.localScale);
+  auto f = follow.find(part.name());
+  if (f == follow.end() || !part.parent()) return m;
+  const Object* leader = part.parent()->child(f->second);
+  if (!leader) return m;
+  glm::vec3 lp = leader->transform().localPosition;
+  glm::mat4 turn = glm::translate(glm::mat4(1.0f), lp) * glm::mat4_cast(leader->transform().localRotation) *
+                   offsetFor(leader->name(), seconds) * glm::inverse(glm::mat4_cast(leader->transform().localRotation)) *
+                   glm::translate(glm::mat4(1.0f), -lp);
+  return turn * m;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/component.h"
@@ -26,7 +27,10 @@ struct PartPose {
 
 // "poses": { "idle": { "": {...the model root...}, "Quillon_Cat1_head_1": { "move": [0, 0.1, 0],
 //            "turn": [10, 0, 0], "scale": [1, 1, 1], "sway": { "turn": [0, 0, 8], "hz": 0.5 } } } },
-// "fallback": "idle" (the pose for states the table does not name).
+// "follow": { "box_eye_l": "Quillon_Cat1_head_1" } (a part that turns with another about
+// that part's place, as eyes and ears go with the head),
+// "hidden": ["foam_1"] (parts drawn only in the poses that name them),
+// "fallback": "idle" (the pose for states the table names neither by name nor by tag).
 class ModelPose : public Component {
   MP_COMPONENT(ModelPose)
  public:
@@ -34,17 +38,26 @@ class ModelPose : public Component {
 
   // The animator whose state picks the pose: on this object, above it, or below it.
   const Animator* animator() const;
-  // The state name now, or the fallback when there is no animator or no pose for it.
+  // The pose now: the state's name when the table has it, else the state's tag, else the
+  // fallback.
   std::string poseName() const;
   // The extra local transform of a part (the model root is "") at a time in seconds.
   glm::mat4 offsetFor(const std::string& part, double seconds) const;
   bool hasPose(const std::string& state) const { return poses.count(state) != 0; }
+  // The local matrix of a part below the posed object: its transform with the pose (and
+  // the pose of the part it follows) applied.
+  glm::mat4 partMatrix(const Object& part, double seconds) const;
 
   std::map<std::string, std::map<std::string, PartPose>> poses;
   std::string fallback = "idle";
+  std::map<std::string, std::string> follow;
+  // Parts drawn only in the poses that name them (the bath foam).
+  std::set<std::string> hidden;
+  bool hiddenNow(const std::string& part) const;
 
  private:
   const PartPose* find(const std::string& pose, const std::string& part) const;
+  std::string stateKey(bool next) const;
 };
 
 }  // namespace engine

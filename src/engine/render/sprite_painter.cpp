@@ -325,6 +325,13 @@ PixelImage paintSprite(const std::string& name, const nlohmann::json& recipe, gl
 
 bool hasRecipe(const SpriteInfo* info) { return info && info->recipe.is_object() && info->recipe.contains("draw"); }
 
+const SpriteInfo* drawableSprite(const Resources& resources, const std::string& name) {
+  const SpriteInfo* own = resources.sprite(name);
+  if (hasRecipe(own)) return own;
+  const SpriteInfo* standIn = resources.sprite("Default/" + name);
+  return hasRecipe(standIn) ? standIn : nullptr;
+}
+
 PixelImage paintFallbackCard(float scale) {
   PixelImage img = blank(glm::vec2(kFallbackSize), scale);
   Painter p(img);

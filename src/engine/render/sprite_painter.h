@@ -37,6 +37,9 @@ constexpr float kFallbackSlice = 30.0f;
 PixelImage paintFallbackCard(float scale = 1.0f);
 // Whether the manifest entry says how to draw it (an entry may give only a size).
 bool hasRecipe(const SpriteInfo* info);
+// The entry to paint for a name: its own when it has draw steps, else the stand-in
+// "Default/<name>" of the shared manifest when that has them, else nullptr (a card).
+const SpriteInfo* drawableSprite(const Resources& resources, const std::string& name);
 // The nine-slice borders of a recipe ("slice": [left, top, right, bottom], sprite units);
 // all zero when it stretches as a whole.
 glm::vec4 spriteSlice(const nlohmann::json& recipe);
