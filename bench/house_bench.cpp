@@ -29,7 +29,8 @@ struct House {
     clock.setLocal(start);
     prefs.setString("player_cat1", "cat1");
     prefs.setInt("cat1_newplay_step", 50);
-    for (const char* key : {"cat1_state_play", "cat1_state_eat", "cat1_state_sleep", "cat1_state_bathe", "cat1_state_shit"})
+    for (const char* key :
+         {"cat1_state_play", "cat1_state_eat", "cat1_state_sleep", "cat1_state_bathe", "cat1_state_shit"})
       prefs.setInt(key, 90);
     prefs.setInt("cat1_property_level", 80);
     prefs.setInt("cat1_coin_money", 10);

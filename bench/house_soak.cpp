@@ -2,12 +2,13 @@
 // the tutorial over and nobody touching the kitten. Prints the frames per second of wall
 // time and the needs at the end, and checks that the saved store, read back from its
 // file, holds what the controller holds.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "core/game_root.h"
 #include "engine/core/clock.h"
@@ -27,15 +28,15 @@ struct Values {
 };
 
 Values fromStore(const engine::PrefsStore& p) {
-  return {p.getInt("cat1_state_play"),     p.getInt("cat1_state_eat"),    p.getInt("cat1_state_sleep"),
-          p.getInt("cat1_state_bathe"),    p.getInt("cat1_state_shit"),   p.getInt("cat1_property_level"),
-          p.getInt("cat1_property_exp"),   p.getInt("cat1_newplay_step")};
+  return {p.getInt("cat1_state_play"),   p.getInt("cat1_state_eat"),   p.getInt("cat1_state_sleep"),
+          p.getInt("cat1_state_bathe"),  p.getInt("cat1_state_shit"),  p.getInt("cat1_property_level"),
+          p.getInt("cat1_property_exp"), p.getInt("cat1_newplay_step")};
 }
 
 Values fromController(const mp::GameRoot& r) {
   mp::GameRoot& m = const_cast<mp::GameRoot&>(r);
   return {r.Cat_Play_Value(), r.Cat_Eat_Value(), r.Cat_Sleep_Value(), r.Cat_Bathe_Value(),
-          r.Cat_Shit_Value(), r.cat_level,        r.Cat_Exp_Value(),   m.getGuideStep()};
+          r.Cat_Shit_Value(), r.cat_level,       r.Cat_Exp_Value(),   m.getGuideStep()};
 }
 
 bool same(const Values& a, const Values& b) {
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     clock.setLocal(engine::DateTime{2026, 3, 2, 10, 0, 0});
     prefs.setString("player_cat1", "cat1");
     prefs.setInt("cat1_newplay_step", 50);
-    for (const char* key : {"cat1_state_play", "cat1_state_eat", "cat1_state_sleep", "cat1_state_bathe", "cat1_state_shit"})
+    for (const char* key :
+         {"cat1_state_play", "cat1_state_eat", "cat1_state_sleep", "cat1_state_bathe", "cat1_state_shit"})
       prefs.setInt(key, 100);
     prefs.setInt("cat1_property_level", 1);
     prefs.setInt("cat1_property_exp", 0);

@@ -23,8 +23,8 @@ class AnimationController : public engine::Component {
 
   // The wish now shown; a latch that other features clear after their own animation.
   int special_state = 0;
-  engine::Object* Cat = nullptr;         // "AllGameObject/Cat" below "MainGame"
-  engine::Animator* CatAnim = nullptr;   // the animator on the kitten
+  engine::Object* Cat = nullptr;        // "AllGameObject/Cat" below "MainGame"
+  engine::Animator* CatAnim = nullptr;  // the animator on the kitten
 
   void play(const std::string& actname);
   bool isplaying(const std::string& aniname) const;

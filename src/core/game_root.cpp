@@ -31,8 +31,8 @@ constexpr double kTimedRewardWait = 4 * 3600.0;
 // The moment before any stamp: with no reward ever collected the reward is due at once.
 constexpr double kEarliestTime = -62135596800.0;  // 0001-01-01 00:00 UTC
 
-constexpr const char* kPanels[13] = {"MainUI",    "toolbar", "Jigsaw", "TimeReward",   "MagicCat",
-                                     "Task",      "Setting", "Shopping", "Photo",      "Fitting Room",
+constexpr const char* kPanels[13] = {"MainUI",     "toolbar",    "Jigsaw",    "TimeReward", "MagicCat",
+                                     "Task",       "Setting",    "Shopping",  "Photo",      "Fitting Room",
                                      "Furnitures", "SignReward", "LittleGame"};
 constexpr const char* kRooms[5] = {"AllGameObject/living_room", "AllGameObject/eat_room", "AllGameObject/sleep_room",
                                    "AllGameObject/bath_room", "AllGameObject/play_room"};
@@ -124,14 +124,14 @@ void GameRoot::onDestroy() {
 
 // Creation, in the order the house relies on: an error at a step ends it there.
 void GameRoot::start() {
-  inst = this;                                                                   // 1
-  const glm::ivec2 screen = world().screenSize();                                // 2
+  inst = this;                                     // 1
+  const glm::ivec2 screen = world().screenSize();  // 2
   lashenheight = static_cast<float>(screen.y > 0 ? screen.x / screen.y * 980 : 0);
   RightShoppingPos = glm::vec3(static_cast<float>(screen.x), 0.0f, 0.0f);
-  bindScene();                                                                   // 3
-  ReadItem();                                                                    // 4
-  bindPanels();                                                                  // 5
-  testLangu();                                                                   // 6
+  bindScene();                                                                                        // 3
+  ReadItem();                                                                                         // 4
+  bindPanels();                                                                                       // 5
+  testLangu();                                                                                        // 6
   const std::array<void (GameRoot::*)(), 5> handlers = {&GameRoot::OnPlayIcon, &GameRoot::OnEatIcon,  // 7
                                                         &GameRoot::OnSleepIcon, &GameRoot::OnBatheIcon,
                                                         &GameRoot::OnShitIcon};
@@ -139,9 +139,9 @@ void GameRoot::start() {
     auto handler = handlers[i];
     CatStates[i]->require<engine::Button>().onClick.add([this, handler] { (this->*handler)(); });
   }
-  cur_state = 1;                                                                 // 8
+  cur_state = 1;  // 8
   state_change();
-  auto& prefs = world().prefs();                                                 // 9
+  auto& prefs = world().prefs();  // 9
   cat_play_value = prefs.getInt("cat1_state_play");
   cat_eat_value = prefs.getInt("cat1_state_eat");
   cat_shit_value = prefs.getInt("cat1_state_shit");
@@ -157,20 +157,20 @@ void GameRoot::start() {
   Cat_Eat_Value(cat_eat_value);
   Cat_Shit_Value(cat_shit_value);
   Cat_Sleep_Value(cat_sleep_value);
-  cat_level = prefs.getInt("cat1_property_level");                               // 10
+  cat_level = prefs.getInt("cat1_property_level");  // 10
   cat_lv_text->setText(std::to_string(cat_level));
   cat_exp = prefs.getInt("cat1_property_exp");
   Cat_Exp_Value(cat_exp);
-  const double lastReward =                                                      // 11
+  const double lastReward =  // 11
       prefs.hasKey(kRewardsTimeKey) ? StampToDateTime(prefs.getString(kRewardsTimeKey)) : kEarliestTime;
   cur_timereward = kTimedRewardWait - (now() - lastReward);
   timereward_canget = false;
-  ShowAllBar();                                                                  // 12
-  if (getGuideStep() > 20) {                                                     // 13
+  ShowAllBar();               // 12
+  if (getGuideStep() > 20) {  // 13
     del_offline_time = 60;
     offline_delstate();
   }
-  refresh_task();                                                                // 14
+  refresh_task();  // 14
   online_task();
   Setting();
   ManagerUI(0);
@@ -180,20 +180,20 @@ void GameRoot::start() {
   SyncToyItems();
   catController->SelectCatShow();
   GoToGameScence();
-  invoke(ops::kWaitCloseState, 4.0);                                             // 15
+  invoke(ops::kWaitCloseState, 4.0);  // 15
   // The desktop has one pointer, so there is no multi-touch to switch off.
-  for (const char* path : kStretchedBackgrounds) {                               // 16
+  for (const char* path : kStretchedBackgrounds) {  // 16
     engine::Object& bg = canvasAt(path);
     if (!bg.hasRect())
       throw engine::EngineError(bg.path() + " must be an interface object: it is stretched to the screen");
     bg.rect().sizeDelta = glm::vec2(1920.0f, lashenheight);
   }
-  testGuide();                                                                   // 17
+  testGuide();  // 17
   SyncCoins();
   SuspendOn();
-  if (RightTrans) RightTrans->localScale() = glm::vec3(0.7f);                    // 18
+  if (RightTrans) RightTrans->localScale() = glm::vec3(0.7f);  // 18
   if (LeftTrans) LeftTrans->localPosition() = LeftGoldFirstPos;
-  LoginLog();                                                                    // 19
+  LoginLog();  // 19
   queryPurchasesInApp();
   created_ = true;
 }

@@ -3,10 +3,9 @@
 // its own folder (needs in core/needs, the tick in core/tick, the wallet in economy, ...).
 #pragma once
 #include <array>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
@@ -47,8 +46,8 @@ class GameRoot : public engine::Component {
   engine::Object* MainGame = nullptr;   // "MainGame"
   engine::Object* _GameData = nullptr;  // "GameData"
   CatController* catController = nullptr;
-  engine::Object* MainCamera = nullptr;           // "Main Camera"
-  engine::Component* openlivingdoor = nullptr;    // the OpenLivingDoor on "GameData" once the rooms have it
+  engine::Object* MainCamera = nullptr;         // "Main Camera"
+  engine::Component* openlivingdoor = nullptr;  // the OpenLivingDoor on "GameData" once the rooms have it
 
   std::array<engine::Object*, 13> UI_Interface{};
   std::array<engine::Object*, 2> ToolBars{};
@@ -258,8 +257,8 @@ class GameRoot : public engine::Component {
   // Shops and item bars.
   glm::vec3 LeftGoldFirstPos{-554.0f, 0.0f, 0.0f};
   glm::vec3 RightShoppingPos{0.0f};
-  std::vector<int> item_foods;   // food record keys now on the bar
-  std::vector<int> item_toys;    // toy record keys now on the bar
+  std::vector<int> item_foods;  // food record keys now on the bar
+  std::vector<int> item_toys;   // toy record keys now on the bar
   std::vector<int> item_sleeps;
   void SyncToyItems();
   // Tasks.
@@ -331,9 +330,8 @@ class GameRoot : public engine::Component {
   bool created_ = false;
 
   // The objects named in the scene file, by path, until creation resolves them.
-  std::string wc_water_uvPath, cf_water_uvPath, tools_loopPath, _GameMusicPath = "GameMusic",
-                                                                RightTransPath = "Canvas/Shopping/Right",
-                                                                LeftTransPath = "Canvas/Shopping/Left";
+  std::string wc_water_uvPath, cf_water_uvPath, tools_loopPath,
+      _GameMusicPath = "GameMusic", RightTransPath = "Canvas/Shopping/Right", LeftTransPath = "Canvas/Shopping/Left";
 };
 
 }  // namespace mp

@@ -148,7 +148,8 @@ void GameRoot::reportTasks(int type) {
 // ---------------------------------------------------------------------------------------
 
 void GameRoot::set_state_value(int id, int value, bool isadd) {
-  if (id < 5 || id > 9) throw engine::EngineError(describe() + ": set_state_value draws needs 5 to 9, not " + std::to_string(id));
+  if (id < 5 || id > 9)
+    throw engine::EngineError(describe() + ": set_state_value draws needs 5 to 9, not " + std::to_string(id));
   const float f = static_cast<float>(value) / 100.0f;
   engine::Object& bar = *CatStates[id];
   setFill(bar, f);
@@ -199,22 +200,32 @@ void GameRoot::value_change(int old, int now, int type) {
 
 int GameRoot::need_of_type(int type) const {
   switch (type) {
-    case 1: return cat_play_value;
-    case 2: return cat_eat_value;
-    case 3: return cat_shit_value;
-    case 4: return cat_sleep_value;
-    case 5: return cat_bathe_value;
+    case 1:
+      return cat_play_value;
+    case 2:
+      return cat_eat_value;
+    case 3:
+      return cat_shit_value;
+    case 4:
+      return cat_sleep_value;
+    case 5:
+      return cat_bathe_value;
   }
   throw engine::EngineError(describe() + ": no need has the gain type " + std::to_string(type));
 }
 
 void GameRoot::set_need_of_type(int type, int v) {
   switch (type) {
-    case 1: return Cat_Play_Value(v);
-    case 2: return Cat_Eat_Value(v);
-    case 3: return Cat_Shit_Value(v);
-    case 4: return Cat_Sleep_Value(v);
-    case 5: return Cat_Bathe_Value(v);
+    case 1:
+      return Cat_Play_Value(v);
+    case 2:
+      return Cat_Eat_Value(v);
+    case 3:
+      return Cat_Shit_Value(v);
+    case 4:
+      return Cat_Sleep_Value(v);
+    case 5:
+      return Cat_Bathe_Value(v);
   }
   throw engine::EngineError(describe() + ": no need has the gain type " + std::to_string(type));
 }

@@ -312,12 +312,16 @@ void GameRoot::LoginLog() {
     prefs.setInt(kLoginTimesKey, 1);
     return;
   }
+  // A login time that is not a whole number counts as the epoch.
+  const std::string text = prefs.getString(kLastLoginKey);
   long long last = 0;
+  size_t used = 0;
   try {
-    last = std::stoll(prefs.getString(kLastLoginKey));
+    last = std::stoll(text, &used);
   } catch (const std::logic_error&) {
-    last = 0;  // an unreadable login time counts as the epoch
+    used = 0;
   }
+  if (used == 0 || used != text.size()) last = 0;
   const long long days = (nowSeconds - last) / 86400;
   if (days != 1) return;
   const int n = prefs.getInt(kLoginTimesKey);

@@ -15,8 +15,10 @@ struct Icon {
   int mark;
 };
 constexpr Icon kIcons[] = {
-    {"Canvas/MainUI/play", &mp::GameRoot::show_play_text, 0},   {"Canvas/MainUI/eat", &mp::GameRoot::show_eat_text, 1},
-    {"Canvas/MainUI/sleep", &mp::GameRoot::show_sleep_text, 4}, {"Canvas/MainUI/bathe", &mp::GameRoot::show_bathe_text, 3},
+    {"Canvas/MainUI/play", &mp::GameRoot::show_play_text, 0},
+    {"Canvas/MainUI/eat", &mp::GameRoot::show_eat_text, 1},
+    {"Canvas/MainUI/sleep", &mp::GameRoot::show_sleep_text, 4},
+    {"Canvas/MainUI/bathe", &mp::GameRoot::show_bathe_text, 3},
     {"Canvas/MainUI/shit", &mp::GameRoot::show_shit_text, 2},
 };
 

@@ -74,7 +74,8 @@ TEST(OfflineLoss, NoStampNoLossAndTheGuideSkipsIt) {
 }
 
 TEST(OfflineLoss, ABrokenStampStopsTheStartAndIsKept) {
-  House h(awayGame(100), {}, [](House& house) { house.prefs().setString("cat1_offline_time", "soon"); }, false);
+  House h(
+      awayGame(100), {}, [](House& house) { house.prefs().setString("cat1_offline_time", "soon"); }, false);
   ASSERT_FALSE(h.tw.world().errors().empty());
   EXPECT_NE(h.tw.world().errors().front().find("\"soon\""), std::string::npos) << h.tw.world().errors().front();
   EXPECT_EQ(h.prefs().getString("cat1_offline_time"), "soon");
@@ -122,10 +123,10 @@ TEST(LoginLog, CountsOnlyNextDayLogins) {
     bool lastMoves;
   };
   const double day = 86400;
-  for (const Case& c : {Case{"first", false, 0, 0, 1, true}, Case{"same day", true, 3600, 2, 2, false},
-                        Case{"next day", true, day + 60, 2, 3, true}, Case{"next day, sixth", true, day * 1.9, 6, 7, true},
-                        Case{"two days", true, 2 * day + 5, 3, 3, false},
-                        Case{"clock back", true, -0.5 * day, 3, 3, false}}) {
+  for (const Case& c :
+       {Case{"first", false, 0, 0, 1, true}, Case{"same day", true, 3600, 2, 2, false},
+        Case{"next day", true, day + 60, 2, 3, true}, Case{"next day, sixth", true, day * 1.9, 6, 7, true},
+        Case{"two days", true, 2 * day + 5, 3, 3, false}, Case{"clock back", true, -0.5 * day, 3, 3, false}}) {
     long long last = 0;
     House h({}, {}, [&](House& house) {
       if (!c.hasLast) return;

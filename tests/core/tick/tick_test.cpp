@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game_root/house_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
+#include "host/audio/audio_controller.h"
 
 namespace {
 
@@ -158,6 +160,34 @@ TEST(Texts, NeedPercentagesFadeInWhileShownAndOut) {
   h.root().show_eat_text = false;
   h.tw.wait(1.1);
   EXPECT_FLOAT_EQ(text.color.a, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BackKey, ClosesTheMiniGameMenuWithTheHouseMusicOrAsksToLeave) {
+  House h;
+  h.stillRates();
+  h.tw.at("Canvas/LittleGame").setActive(true);
+  h.tw.back();
+  EXPECT_EQ(h.tw.at("GameMusic").childCount(), 1u);  // the button sound
+  auto& music = h.tw.at("GameMusic").require<engine::AudioSource>();
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(music.clip(), mp::AudioController::inst->Musics.clips.at(0));
+
+  House g;
+  g.stillRates();
+  g.tw.back();
+  EXPECT_FALSE(g.tw.at("GameMusic").require<engine::AudioSource>().isPlaying());
+}
+
+TEST(BackKey, DoesNothingDuringTheGuide) {
+  SavedGame s;
+  s.guideStep = 4;
+  House h(s);
+  h.tw.back();
+  EXPECT_EQ(h.tw.at("GameMusic").childCount(), 0u);
 }
 
 }  // namespace
