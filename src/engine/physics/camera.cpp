@@ -75,7 +75,9 @@ glm::vec3 Camera::worldToScreenPoint(glm::vec3 p, glm::vec2 screen) const {
   return {(ndc + 1.0f) * 0.5f * screen, q.z};
 }
 
-glm::vec3 Camera::worldToScreenPoint(glm::vec3 p) const { return worldToScreenPoint(p, glm::vec2(world().screenSize())); }
+glm::vec3 Camera::worldToScreenPoint(glm::vec3 p) const {
+  return worldToScreenPoint(p, glm::vec2(world().screenSize()));
+}
 
 glm::vec3 Camera::screenToWorldPoint(glm::vec3 s, glm::vec2 screen) const {
   glm::vec2 ndc = toNdc(glm::vec2(s), screen);
@@ -83,7 +85,9 @@ glm::vec3 Camera::screenToWorldPoint(glm::vec3 s, glm::vec2 screen) const {
   return object().position() + object().rotation() * glm::vec3(ndc * half, s.z);
 }
 
-glm::vec3 Camera::screenToWorldPoint(glm::vec3 s) const { return screenToWorldPoint(s, glm::vec2(world().screenSize())); }
+glm::vec3 Camera::screenToWorldPoint(glm::vec3 s) const {
+  return screenToWorldPoint(s, glm::vec2(world().screenSize()));
+}
 
 glm::mat4 Camera::viewMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), object().position()) * glm::mat4_cast(object().rotation());

@@ -35,7 +35,7 @@ struct WorldShape {
   bool onScreen = false;
   glm::vec3 center{0.0f};
   glm::vec3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // unit axes of the box
-  glm::vec3 half{0.5f};                                  // half extents along them
+  glm::vec3 half{0.5f};                                   // half extents along them
   float radius = 0.5f;
   // The world-aligned box around the shape.
   glm::vec3 boundsMin() const;

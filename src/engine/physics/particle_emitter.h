@@ -44,9 +44,9 @@ class ParticleEmitter : public Component {
   float rate = 10.0f;  // particles per second while emitting
   float lifetime = 2.0f;
   float speed = 5.0f;
-  float coneAngle = 25.0f;  // degrees from the direction
+  float coneAngle = 25.0f;                // degrees from the direction
   glm::vec3 direction{0.0f, 0.0f, 1.0f};  // local
-  float gravity = 0.0f;  // times 9.81 downwards
+  float gravity = 0.0f;                   // times 9.81 downwards
   int maxParticles = 500;
   bool playOnAwake = true;
   bool looping = true;

@@ -15,7 +15,6 @@ namespace {
 
 bool onLayer(const Object& o, uint32_t mask) { return o.layer >= 0 && o.layer < 32 && (mask & (1u << o.layer)); }
 
-
 // An object on its way out, itself or with a parent: it hears no more reports.
 bool going(const Object& o) {
   for (const Object* p = &o; p; p = p->parent())
@@ -136,7 +135,8 @@ std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, u
     if ((!hitTriggers && c->isTrigger) || !onLayer(c->object(), mask)) continue;
     if (c->raycast(ray, maxDistance, hit)) hits.push_back(hit);
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 
@@ -155,7 +155,8 @@ std::optional<RaycastHit> Physics::raycastPointer(float maxDistance, uint32_t la
 
 Collider* Physics::findCollider(std::string_view name) const {
   for (Collider* c : colliders_)
-    if (c->isActiveAndEnabled() && !c->object().destroyPending() && !c->object().hasRect() && c->object().name() == name)
+    if (c->isActiveAndEnabled() && !c->object().destroyPending() && !c->object().hasRect() &&
+        c->object().name() == name)
       return c;
   return nullptr;
 }

@@ -44,8 +44,7 @@ void Button::awake() {
   if (targetPath_.empty()) return;
   Object* o = object().find(targetPath_);
   Graphic* g = o ? o->get<Graphic>() : nullptr;
-  if (!g)
-    world().reportError(describe() + ": target graphic \"" + targetPath_ + "\" is no graphic below the button");
+  if (!g) world().reportError(describe() + ": target graphic \"" + targetPath_ + "\" is no graphic below the button");
   target_ = g;
 }
 

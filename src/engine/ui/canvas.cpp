@@ -15,7 +15,6 @@ MP_REGISTER_COMPONENT(CanvasGroup)
 MP_REGISTER_COMPONENT(Mask)
 MP_REGISTER_COMPONENT(RectMask2D)
 
-
 void Canvas::configure(const Fields& f) { sortingOrder = f.get("sortingOrder", sortingOrder); }
 void Canvas::onEnable() { world().events().addCanvas(*this); }
 void Canvas::onDisable() { world().events().removeCanvas(*this); }
@@ -64,4 +63,3 @@ void CanvasGroup::configure(const Fields& f) {
 void Mask::configure(const Fields& f) { showMaskGraphic = f.get("showMaskGraphic", showMaskGraphic); }
 
 }  // namespace engine
-

@@ -59,9 +59,9 @@ class EventSystem {
   World& world_;
   bool pressActive_ = false;
   bool dragging_ = false;
-  Object* pressed_ = nullptr;        // the raycast target hit
-  Object* pressHandler_ = nullptr;   // where down, up and click go
-  Object* dragHandler_ = nullptr;    // where the drag goes
+  Object* pressed_ = nullptr;       // the raycast target hit
+  Object* pressHandler_ = nullptr;  // where down, up and click go
+  Object* dragHandler_ = nullptr;   // where the drag goes
   bool clickEligible_ = false;
   glm::vec2 pressPosition_{0.0f};
   std::vector<Canvas*> canvases_;

@@ -66,7 +66,8 @@ RectLayout screenParent(const World& world, float scale) {
   l.size = screen / scale;
   l.pivot = glm::vec2(0.5f);
   l.scaleFactor = scale;
-  l.toScreen = translate2(screen * 0.5f) * glm::mat3(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(0, 0, 1));
+  l.toScreen =
+      translate2(screen * 0.5f) * glm::mat3(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(0, 0, 1));
   return l;
 }
 

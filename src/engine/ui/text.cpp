@@ -60,13 +60,14 @@ GlyphBox HeadlessGlyphMetrics::glyph(char32_t codepoint, int fontSize, bool) con
 
 namespace {
 Text::Alignment parseAlignment(const Fields& f) {
-  static const char* kNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
-                                 "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+  static const char* kNames[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                 "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
   std::string a = f.get("alignment", std::string("UpperLeft"));
   for (int i = 0; i < 9; ++i)
     if (a == kNames[i]) return static_cast<Text::Alignment>(i);
-  f.fail("alignment", "must be one of UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, "
-                      "LowerLeft, LowerCenter, LowerRight");
+  f.fail("alignment",
+         "must be one of UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, "
+         "LowerLeft, LowerCenter, LowerRight");
 }
 }  // namespace
 

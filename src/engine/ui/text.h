@@ -16,9 +16,9 @@ namespace engine {
 std::u32string decodeUtf8(std::string_view text);
 
 struct GlyphBox {
-  float advance = 0.0f;      // how far the pen moves
-  glm::vec2 offset{0.0f};    // the quad's bottom left from the pen at the bottom of the line
-  glm::vec2 size{0.0f};      // the quad's size
+  float advance = 0.0f;    // how far the pen moves
+  glm::vec2 offset{0.0f};  // the quad's bottom left from the pen at the bottom of the line
+  glm::vec2 size{0.0f};    // the quad's size
 };
 
 // How big characters are. The headless default sizes Latin characters at half the font
@@ -66,9 +66,15 @@ class Text : public Graphic {
   MP_COMPONENT(Text)
  public:
   enum class Alignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
   };
   Text() { raycastTarget = false; }
   void configure(const Fields& f) override;

@@ -22,7 +22,9 @@ class ContactProbe : public engine::Component {
   void onTriggerEnter2D(engine::Collider2D& c) override { put("enter2D", c); }
   void onTriggerStay2D(engine::Collider2D& c) override { put("stay2D", c); }
   void onTriggerExit2D(engine::Collider2D& c) override { put("exit2D", c); }
-  void onParticleHit(engine::Object& emitter) override { log->push_back(object().name() + " wet by " + emitter.name()); }
+  void onParticleHit(engine::Object& emitter) override {
+    log->push_back(object().name() + " wet by " + emitter.name());
+  }
 };
 
 }  // namespace phystest

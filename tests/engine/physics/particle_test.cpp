@@ -1,5 +1,7 @@
 // Particles: emitted at the rate while playing, moved on physics steps, and each one
 // that crosses a collider reports one hit with the emitter's object and dies.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
@@ -7,7 +9,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/particle_emitter.h"
 #include "engine/physics/physics.h"
-#include <gtest/gtest.h>
 
 using namespace engine;
 using phystest::ContactProbe;

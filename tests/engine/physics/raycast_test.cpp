@@ -1,11 +1,12 @@
 // Rays against boxes and spheres, and the camera's mapping between the screen and the
 // world.
+#include <gtest/gtest.h>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/world.h"
 #include "engine/physics/camera.h"
 #include "engine/physics/physics.h"
-#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -1,4 +1,6 @@
 // The physics components read from scene files, and the errors for bad fields.
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -7,7 +9,6 @@
 #include "engine/physics/camera.h"
 #include "engine/physics/particle_emitter.h"
 #include "engine/physics/physics.h"
-#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -1,10 +1,11 @@
 // Trigger contacts over fixed steps: enter, stay and exit on both sides, in 3D and for
 // 2D rectangles; switched-off, deactivated and destroyed colliders end their contacts.
+#include <gtest/gtest.h>
+
 #include "contact_probe.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
-#include <gtest/gtest.h>
 
 using namespace engine;
 using phystest::ContactProbe;

@@ -122,7 +122,8 @@ TEST_F(ControlsTest, SceneFilesConfigureTheInterface) {
       {R"({ "type": "Image", "spirte": "State/red" })", "spirte"},
   };
   for (const Bad& b : bad) {
-    nlohmann::json entry = {{"name", "x"}, {"rect", nlohmann::json::object()},
+    nlohmann::json entry = {{"name", "x"},
+                            {"rect", nlohmann::json::object()},
                             {"components", nlohmann::json::array({nlohmann::json::parse(b.component)})}};
     try {
       buildObject(world, entry, "menu.json", "Menu");

@@ -101,7 +101,9 @@ TEST_F(EventSystemTest, SceneListenersCallOperationsOfNamedObjects) {
   struct Shop : Component {
     const char* typeName() const override { return "Shop"; }
     std::vector<std::string> opened;
-    Shop() { bindWithArgument("OpenShop", [this](const std::string& a) { opened.push_back(a); }); }
+    Shop() {
+      bindWithArgument("OpenShop", [this](const std::string& a) { opened.push_back(a); });
+    }
   };
   Object& data = world.createObject("GameData");
   Shop& shop = data.add<Shop>();
@@ -153,8 +155,7 @@ TEST_F(EventSystemTest, DragsStartPastTheThresholdAndGoToTheNearestHandler) {
   move(at({50, 10}));
   release(at({50, 10}));
   EXPECT_EQ(log, (std::vector<std::string>{"down:carousel", "begin@960:carousel", "drag20,0:carousel",
-                                           "drag30,10:carousel", "up:carousel", "click:carousel",
-                                           "end:carousel"}));
+                                           "drag30,10:carousel", "up:carousel", "click:carousel", "end:carousel"}));
 }
 
 // A carousel entry switches its button off while it is dragged, so a drag is no tap.
@@ -213,7 +214,8 @@ class RoomTaps : public Component {
     Input& in = world().input();
     if (!in.pointerWentDown() || in.pointerOverInterface()) return;
     Camera* cam = Camera::main(world());
-    if (auto hit = world().physics().raycast(cam->screenPointToRay(in.pointerPosition()))) hits.push_back(hit->object->name());
+    if (auto hit = world().physics().raycast(cam->screenPointToRay(in.pointerPosition())))
+      hits.push_back(hit->object->name());
   }
 };
 

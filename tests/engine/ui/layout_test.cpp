@@ -23,14 +23,15 @@ TEST(CanvasScalerTest, BlendsWidthAndHeightRatiosInLogSpace) {
     float match;
     float expected;
   } cases[] = {
-      {{1920, 1080}, 0.0f, 1.0f},     {{3840, 2160}, 0.5f, 2.0f},  {{1920, 540}, 0.0f, 1.0f},
-      {{1920, 540}, 1.0f, 0.5f},      {{1920, 540}, 0.5f, 0.70710677f},
-      {{2400, 1080}, 1.0f, 1.0f},     {{2400, 1080}, 0.0f, 1.25f},
+      {{1920, 1080}, 0.0f, 1.0f},  {{3840, 2160}, 0.5f, 2.0f},       {{1920, 540}, 0.0f, 1.0f},
+      {{1920, 540}, 1.0f, 0.5f},   {{1920, 540}, 0.5f, 0.70710677f}, {{2400, 1080}, 1.0f, 1.0f},
+      {{2400, 1080}, 0.0f, 1.25f},
   };
   CanvasScaler s;
   for (const Case& c : cases) {
     s.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(s.scaleFactorFor(c.screen), c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(s.scaleFactorFor(c.screen), c.expected, 1e-5f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
   s.mode = CanvasScaler::Mode::ConstantPixelSize;
   s.scaleFactor = 1.5f;

@@ -15,13 +15,17 @@ TEST(Utf8Test, DecodesCharactersAndReplacesMalformedBytes) {
     std::u32string out;
   } cases[] = {
       {"cat", U"cat"},
-      {"\xE7\x8C\xAB", U"\u732B"},                  // 猫
-      {"a\xF0\x9F\x90\xB1" "b", U"a\U0001F431b"},   // four bytes
+      {"\xE7\x8C\xAB", U"\u732B"},  // 猫
+      {"a\xF0\x9F\x90\xB1"
+       "b",
+       U"a\U0001F431b"},  // four bytes
       {"\xC3\xA9", U"\u00E9"},
-      {"\xFF" "a", U"\uFFFDa"},                     // not a lead byte
-      {"\xE7\x8C", U"\uFFFD\uFFFD"},                // cut short
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},                // overlong slash
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},      // a surrogate
+      {"\xFF"
+       "a",
+       U"\uFFFDa"},                             // not a lead byte
+      {"\xE7\x8C", U"\uFFFD\uFFFD"},            // cut short
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong slash
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(decodeUtf8(c.in), c.out) << c.in;
 }
