@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_layout.h"
 
@@ -45,7 +46,18 @@ void Button::awake() {
   Object* o = object().find(targetPath_);
   Graphic* g = o ? o->get<Graphic>() : nullptr;
   if (!g) world().reportError(describe() + ": target graphic \"" + targetPath_ + "\" is no graphic below the button");
+  setTargetGraphic(g);
+}
+
+void Button::setTargetGraphic(Graphic* g) {
   target_ = g;
+  if (g) world().events().watch(*this, *this);
+}
+
+void Button::onDestroy() { world().events().unwatch(*this); }
+
+void Button::objectGone(Object& o) {
+  if (target_ && &target_->object() == &o) target_ = nullptr;
 }
 
 void Button::click() {

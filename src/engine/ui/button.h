@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/ui/object_watcher.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_event.h"
 
@@ -20,7 +21,7 @@ class Selectable : public Component {
   bool isInteractable() const;
 };
 
-class Button : public Selectable, public PointerHandler {
+class Button : public Selectable, public PointerHandler, public ObjectWatcher {
   MP_COMPONENT(Button)
  public:
   // A listener written in the scene file: an operation of a named object, found when
@@ -40,10 +41,12 @@ class Button : public Selectable, public PointerHandler {
   void onPointerUp(const PointerEvent&) override;
   void onPointerClick(const PointerEvent&) override;
   void onDisable() override { pressed_ = false; }
+  void onDestroy() override;
+  void objectGone(Object& o) override;
 
   // The graphic the tint applies to: the one set, or the graphic on this object.
   Graphic* targetGraphic() const;
-  void setTargetGraphic(Graphic* g) { target_ = g; }
+  void setTargetGraphic(Graphic* g);
   // The colour multiplier for the target graphic now (normal, pressed or disabled).
   glm::vec4 tint() const;
   bool isPressed() const { return pressed_; }

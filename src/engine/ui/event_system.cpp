@@ -193,7 +193,19 @@ void EventSystem::cancelPress() {
   pressed_ = pressHandler_ = dragHandler_ = nullptr;
 }
 
+void EventSystem::watch(Component& owner, ObjectWatcher& w) {
+  for (auto& e : watchers_)
+    if (e.watcher == &w) return;
+  watchers_.push_back({&owner, &w});
+}
+
+void EventSystem::unwatch(ObjectWatcher& w) {
+  std::erase_if(watchers_, [&](const Watch& e) { return e.watcher == &w; });
+}
+
 void EventSystem::objectDestroyed(Object& o) {
+  std::erase_if(watchers_, [&](const Watch& e) { return &e.owner->object() == &o; });
+  for (auto& e : watchers_) e.watcher->objectGone(o);
   if (pressed_ == &o) pressed_ = nullptr;
   if (pressHandler_ == &o) {
     pressHandler_ = nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/object_watcher.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace engine {
 class World;
 class Object;
 class Canvas;
+class Component;
 class GlyphMetrics;
 
 class EventSystem {
@@ -45,6 +47,10 @@ class EventSystem {
   // first, ties in the order they were enabled.
   const std::vector<Canvas*>& canvasesInDrawOrder() const;
 
+  // Watchers hear of every destroyed object until they unwatch or their owner goes.
+  void watch(Component& owner, ObjectWatcher& watcher);
+  void unwatch(ObjectWatcher& watcher);
+
   // The text metrics used for layout; the headless ones until the desktop installs its own.
   const GlyphMetrics& glyphMetrics() const { return *metrics_; }
   void setGlyphMetrics(std::shared_ptr<const GlyphMetrics> metrics);
@@ -67,6 +73,11 @@ class EventSystem {
   std::vector<Canvas*> canvases_;
   mutable std::vector<Canvas*> rootCanvases_;
   std::shared_ptr<const GlyphMetrics> metrics_;
+  struct Watch {
+    Component* owner;
+    ObjectWatcher* watcher;
+  };
+  std::vector<Watch> watchers_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_layout.h"
 
 namespace engine {
@@ -19,14 +20,31 @@ void ScrollRect::configure(const Fields& f) {
 
 void ScrollRect::awake() {
   if (!contentPath_.empty()) {
-    content_ = object().find(contentPath_);
+    setContent(object().find(contentPath_));
     if (!content_) world().reportError(describe() + ": content \"" + contentPath_ + "\" is not below the scroll view");
   }
   if (!viewportPath_.empty()) {
-    viewport_ = object().find(viewportPath_);
+    setViewport(object().find(viewportPath_));
     if (!viewport_)
       world().reportError(describe() + ": viewport \"" + viewportPath_ + "\" is not below the scroll view");
   }
+}
+
+void ScrollRect::setContent(Object* c) {
+  content_ = c;
+  if (c) world().events().watch(*this, *this);
+}
+
+void ScrollRect::setViewport(Object* v) {
+  viewport_ = v;
+  if (v) world().events().watch(*this, *this);
+}
+
+void ScrollRect::onDestroy() { world().events().unwatch(*this); }
+
+void ScrollRect::objectGone(Object& o) {
+  if (content_ == &o) content_ = nullptr;
+  if (viewport_ == &o) viewport_ = nullptr;
 }
 
 glm::vec2 ScrollRect::normalizedPosition() const {

@@ -4,22 +4,25 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/ui/object_watcher.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_event.h"
 
 namespace engine {
 
-class ScrollRect : public Component, public DragHandler {
+class ScrollRect : public Component, public DragHandler, public ObjectWatcher {
   MP_COMPONENT(ScrollRect)
  public:
   void configure(const Fields& f) override;
   void awake() override;
 
   Object* content() const { return content_; }
-  void setContent(Object* c) { content_ = c; }
+  void setContent(Object* c);
   // The clipping rect; this object when none is set.
   Object& viewport() const { return viewport_ ? *viewport_ : object(); }
-  void setViewport(Object* v) { viewport_ = v; }
+  void setViewport(Object* v);
+  void onDestroy() override;
+  void objectGone(Object& o) override;
 
   // 0 shows the content's left (bottom) edge, 1 its right (top) edge. An axis whose
   // content fits inside the viewport reads 0.

@@ -5,6 +5,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_layout.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ void Slider::configure(const Fields& f) {
 
 void Slider::awake() {
   if (!fillPath_.empty()) {
-    fill_ = object().find(fillPath_);
+    setFillRect(object().find(fillPath_));
     if (!fill_) world().reportError(describe() + ": fill rect \"" + fillPath_ + "\" is not below the slider");
   }
   applyFill();
@@ -32,7 +33,14 @@ void Slider::awake() {
 
 void Slider::setFillRect(Object* fill) {
   fill_ = fill;
+  if (fill) world().events().watch(*this, *this);
   applyFill();
+}
+
+void Slider::onDestroy() { world().events().unwatch(*this); }
+
+void Slider::objectGone(Object& o) {
+  if (fill_ == &o) fill_ = nullptr;
 }
 
 void Slider::setValue(float v) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Slider : public Selectable, public PointerHandler, public DragHandler {
+class Slider : public Selectable, public PointerHandler, public DragHandler, public ObjectWatcher {
   MP_COMPONENT(Slider)
  public:
   void configure(const Fields& f) override;
@@ -22,6 +22,8 @@ class Slider : public Selectable, public PointerHandler, public DragHandler {
   void setFillRect(Object* fill);
   Object* fillRect() const { return fill_; }
 
+  void onDestroy() override;
+  void objectGone(Object& o) override;
   void onPointerDown(const PointerEvent& e) override;
   void onDrag(const PointerEvent& e) override;
 

@@ -213,4 +213,41 @@ TEST_F(ControlsTest, ScrollViewsMoveTheirContentWithinTheViewport) {
   EXPECT_EQ(clip->size(), glm::vec2(400, 300));
 }
 
+TEST_F(ControlsTest, ControlsLetGoOfObjectsThatAreDestroyed) {
+  Object& view = rect("view", {400, 300});
+  view.add<Image>();
+  Object& content = rect("Content", {1200, 300}, &view);
+  ScrollRect& scroll = view.add<ScrollRect>();
+  scroll.setContent(&content);
+  Object& slider = rect("slider", {400, 20});
+  Object& fill = rect("fill", {0, 0}, &slider);
+  Slider& s = slider.add<Slider>();
+  s.setFillRect(&fill);
+  Object& icon = rect("icon", {10, 10}, &slider);
+  Button& b = slider.add<Button>();
+  b.setTargetGraphic(&icon.add<Image>());
+
+  content.destroy();
+  fill.destroy();
+  icon.destroy();
+  frame();
+  EXPECT_EQ(scroll.content(), nullptr);
+  EXPECT_EQ(s.fillRect(), nullptr);
+  EXPECT_EQ(b.targetGraphic(), nullptr);
+  s.setValue(0.5f);
+  EXPECT_EQ(scroll.normalizedPosition(), glm::vec2(0.0f));
+  world.input().pointerDown({960, 540});
+  frame();
+  world.input().pointerMove({1060, 540});
+  frame();
+  world.input().pointerUp({1060, 540});
+  frame();
+  // A scroll view that goes itself is forgotten as well.
+  view.destroy();
+  frame();
+  Object& other = rect("other", {10, 10});
+  other.destroy();
+  frame();
+}
+
 }  // namespace
