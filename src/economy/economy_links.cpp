@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "host/audio/audio_controller.h"
 #include "host/audio/sound_ids.h"
+#include "host/game_pay.h"
 
 namespace mp {
 
@@ -49,14 +50,9 @@ int intArgument(const engine::Component& c, std::string_view operation, const st
   return value;
 }
 
-}  // namespace mp
-
-namespace mp {
-
 void playEconomySound(engine::World& world, int id) { playGameSound(world, id, sound::kStay, false); }
 
-// Interim until the host bridge is in the house: filled from it as soon as it lands.
-void hideBannerAd(engine::World&) {}
-void showBannerAd(engine::World&) {}
+void hideBannerAd(engine::World& world) { GamePay::GetInstance(world).HideBannerAD(); }
+void showBannerAd(engine::World& world) { GamePay::GetInstance(world).MyShowToast(); }
 
 }  // namespace mp

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "host/game_pay.h"
 
 namespace mp {
 
@@ -54,7 +55,19 @@ ShowEffect::ShowEffect() {
   bind("WaitSignShow", [this] { WaitSignShow(); });
 }
 
-void ShowEffect::awake() { bindParts(); }
+void ShowEffect::awake() {
+  bindParts();
+  // The host's rewards (a watched video, the offer wall, a share) come as gold popups.
+  GamePay::GetInstance(world()).hooks.ShowGotGoldBox = [](int count, int playcount) {
+    if (!GameRoot::inst) throw engine::EngineError("a gold reward arrived while no house is open");
+    GameRoot::inst->ShowGotGoldBox(count, playcount);
+  };
+}
+
+void ShowEffect::onDestroy() {
+  if (auto* bridge = world().findRoot("AndroidCallBack"))
+    if (auto* pay = bridge->get<GamePay>()) pay->hooks.ShowGotGoldBox = nullptr;
+}
 
 void ShowEffect::bindParts() {
   if (bound_) return;

@@ -21,6 +21,7 @@ class ShowEffect : public engine::Component {
 
   ShowEffect();
   void awake() override;
+  void onDestroy() override;
 
   engine::Object* EffectsGameObject = nullptr;  // "Canvas/LevelUp"
   engine::Object* effect_levelup = nullptr;

@@ -260,3 +260,35 @@ TEST_F(Popup, ThePendingListStartsEmptyForEveryHouse) {
 }
 
 }  // namespace
+
+namespace {
+
+using economy_test::House;
+
+class HostRewards : public House {};
+
+TEST_F(HostRewards, TheBannerAdvertIsAskedToHideAndToShowAgain) {
+  open();
+  root().IsBannerAD = true;
+  tw->host().takeCalls();
+  root().ShowGotGoldBox(5, 0);
+  auto calls = tw->host().takeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].method, "hideBannerAD");
+  tw->click("Canvas/LevelUp/close");
+  calls = tw->host().takeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].method, "showBannerAD");
+}
+
+TEST_F(HostRewards, AGoldRewardFromTheHostOpensTheGoldPopup) {
+  open();
+  world().postMessage("AndroidCallBack", "OfferCallback", "25");
+  tw->frames(1);
+  EXPECT_TRUE(active("Canvas/LevelUp/gotitem_bg"));
+  EXPECT_EQ(text("Canvas/LevelUp/gotitem_bg/rewardcount"), "x25");
+  tw->click("Canvas/LevelUp/close");
+  EXPECT_EQ(gold(), 25);
+}
+
+}  // namespace
