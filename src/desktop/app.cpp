@@ -271,6 +271,7 @@ int runDesktop(const DesktopArgs& args) {
     engine::World world(services);
     store_dialog.attach(world);
     world.events().setGlyphMetrics(metrics);
+    phase("world made");
     GlRenderer renderer(world, font);
     world.setRenderer(&renderer);
     if (mixer.available()) world.audio().setBackend(&mixer);
@@ -291,7 +292,7 @@ int runDesktop(const DesktopArgs& args) {
                 << " is missing; the content folder is incomplete\n";
       return 2;
     }
-    phase("world made");
+    phase("renderer made");
     world.scenes().loadNow("loading");
     phase("start screen loaded");
     // Like a phone, the app reports one resume at launch.

@@ -1,6 +1,8 @@
 #include "desktop/gl_renderer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -223,39 +225,101 @@ GlRenderer::Texture GlRenderer::upload(engine::PixelImage image, bool repeat) {
   return t;
 }
 
+float GlRenderer::densityNow() const {
+  // Interface pictures are painted at the window's own pixel density, never finer than needed.
+  return std::clamp(lastScreen_.y > 0 ? lastScreen_.y / 1080.0f : 1.0f, 0.25f, 4.0f);
+}
+
+GlRenderer::Painted GlRenderer::paint(const std::string& name, float density) const {
+  Painted out;
+  const engine::SpriteInfo* listed = world_.resources().sprite(name);
+  const engine::SpriteInfo* info = engine::drawableSprite(world_.resources(), name);
+  if (!info) {
+    out.missing = true;
+    out.problem = "no picture is drawn for \"" + name + "\" (" +
+                  (listed ? "its entry has no \"draw\" steps" : "no entry in content/sprites/") + "); showing a card";
+    out.image = engine::paintFallbackCard(2.0f * density);
+    return out;
+  }
+  glm::vec2 size = info->size;
+  // At least 64 pixels on the short side, so small icons stay crisp when scaled up.
+  float scale = std::clamp(std::max(density, 64.0f / std::max(1.0f, std::min(size.x, size.y))), 0.25f, 4.0f);
+  engine::SpriteRecipeSource source;
+  source.recipe = [this](const std::string& n) -> const nlohmann::json* {
+    const engine::SpriteInfo* i = world_.resources().sprite(n);
+    return i ? &i->recipe : nullptr;
+  };
+  source.text = const_cast<FontTextRasterizer*>(&labels_);
+  try {
+    out.image = engine::paintSprite(info->name, info->recipe, size, scale, source);
+  } catch (const engine::EngineError& e) {
+    out.problem = e.what();
+    out.image = engine::paintFallbackCard(2.0f * density);
+  }
+  return out;
+}
+
+void GlRenderer::store(const std::string& name, Painted painted, float density) {
+  if (!painted.problem.empty() && reportedMissing_.insert(name).second) {
+    // A broken recipe is the content's fault and goes to the game's error list; a
+    // picture nobody drew yet is only logged.
+    if (painted.missing)
+      engine::logWarning(painted.problem);
+    else
+      world_.reportError(painted.problem);
+  }
+  bool repeat = name.rfind("CatMaterial/", 0) == 0;
+  Texture t = upload(std::move(painted.image), repeat);
+  t.density = density;
+  auto it = sprites_.find(name);
+  if (it != sprites_.end()) {
+    glDeleteTextures(1, &it->second.id);
+    it->second = t;
+  } else {
+    sprites_.emplace(name, t);
+  }
+}
+
+bool GlRenderer::stale(const std::string& name, float density) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() || density > it->second.density * 1.3f;
+}
+
+void GlRenderer::prepare(const engine::DrawList& list) {
+  float density = densityNow();
+  std::vector<std::pair<std::string, float>> wanted;
+  auto want = [&](const std::string& name, float d) {
+    if (!stale(name, d)) return;
+    for (auto& w : wanted)
+      if (w.first == name) return;
+    wanted.push_back({name, d});
+  };
+  for (const auto& b : list.ui)
+    if (b.texture.kind == engine::UiTexture::Kind::Sprite) want(b.texture.sprite, density);
+  for (const auto& m : list.meshes)
+    if (!m.texture.empty()) want(m.texture, 1.0f);
+  if (wanted.empty()) return;
+  // Painting is plain arithmetic on the processor: a new screen's pictures are painted
+  // side by side, and only the upload waits for the graphics driver.
+  std::vector<Painted> painted(wanted.size());
+  size_t workers = std::min<size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < wanted.size(); i = next++) painted[i] = paint(wanted[i].first, wanted[i].second);
+  };
+  std::vector<std::thread> threads;
+  for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+  work();
+  for (auto& t : threads) t.join();
+  for (size_t i = 0; i < wanted.size(); ++i) store(wanted[i].first, std::move(painted[i]), wanted[i].second);
+}
+
 const GlRenderer::Texture& GlRenderer::sprite(const std::string& name) {
   auto it = sprites_.find(name);
   if (it != sprites_.end()) return it->second;
-  const engine::SpriteInfo* listed = world_.resources().sprite(name);
-  const engine::SpriteInfo* info = engine::drawableSprite(world_.resources(), name);
-  engine::PixelImage img;
-  glm::vec2 size = info ? info->size : glm::vec2(64.0f);
-  // Pictures are painted at their size on the reference canvas, at least 64 pixels on
-  // the short side so small icons stay crisp when scaled up.
-  float scale = std::clamp(64.0f / std::max(1.0f, std::min(size.x, size.y)), 1.0f, 4.0f);
-  if (info) {
-    engine::SpriteRecipeSource source;
-    source.recipe = [this](const std::string& n) -> const nlohmann::json* {
-      const engine::SpriteInfo* i = world_.resources().sprite(n);
-      return i ? &i->recipe : nullptr;
-    };
-    source.text = &labels_;
-    try {
-      img = engine::paintSprite(info->name, info->recipe, size, scale, source);
-    } catch (const engine::EngineError& e) {
-      // A broken recipe shows as a card and is reported once, with what is wrong.
-      world_.reportError(e.what());
-      img = engine::paintFallbackCard(2.0f);
-    }
-  } else {
-    if (reportedMissing_.insert(name).second)
-      engine::logWarning("no picture is drawn for \"" + name + "\" (" +
-                         (listed ? "its entry has no \"draw\" steps" : "no entry in content/sprites/") +
-                         "); showing a card");
-    img = engine::paintFallbackCard(2.0f);
-  }
-  bool repeat = name.rfind("CatMaterial/", 0) == 0;
-  return sprites_.emplace(name, upload(std::move(img), repeat)).first->second;
+  float density = densityNow();
+  store(name, paint(name, density), density);
+  return sprites_.at(name);
 }
 
 const GlRenderer::Texture& GlRenderer::pixels(const std::shared_ptr<const engine::PixelImage>& image) {
@@ -434,6 +498,7 @@ void GlRenderer::drawInterface(const engine::DrawList& list) {
 
 void GlRenderer::drawFrame(const engine::DrawList& list) {
   lastScreen_ = list.screen;
+  prepare(list);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, list.screen.x, list.screen.y);
   drawMeshes(list, list.screen);

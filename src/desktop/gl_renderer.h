@@ -37,6 +37,12 @@ class GlRenderer : public engine::Renderer {
   struct Texture {
     GLuint id = 0;
     glm::ivec2 size{0};
+    float density = 1.0f;  // screen pixels per canvas unit it was painted for
+  };
+  struct Painted {
+    engine::PixelImage image;
+    std::string problem;
+    bool missing = false;
   };
   struct Mesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
@@ -50,6 +56,13 @@ class GlRenderer : public engine::Renderer {
   void drawMeshes(const engine::DrawList& list, glm::ivec2 target);
   void drawInterface(const engine::DrawList& list);
   const Texture& sprite(const std::string& name);
+  // Paints the pictures a frame needs that are not painted yet (or were painted for a
+  // smaller window), several at a time.
+  void prepare(const engine::DrawList& list);
+  Painted paint(const std::string& name, float density) const;
+  void store(const std::string& name, Painted painted, float density);
+  bool stale(const std::string& name, float density) const;
+  float densityNow() const;
   const Texture& pixels(const std::shared_ptr<const engine::PixelImage>& image);
   const AtlasSlot& glyph(const engine::GlyphKey& key);
   void clearAtlas();

@@ -83,7 +83,7 @@ const Animator* ModelPose::animator() const {
 
 std::string ModelPose::stateKey(bool next) const {
   const Animator* a = animator();
-  if (!a || !a->controller() || a->layerCount() == 0) return fallback;
+  if (!a || !a->controller() || a->layerCount() == 0) return next ? std::string() : fallback;
   if (next) {
     if (!a->isInTransition()) return {};
     const std::string& n = a->nextStateName();
