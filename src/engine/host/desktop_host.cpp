@@ -1,0 +1,140 @@
+#include "engine/host/desktop_host.h"
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The host side of the game's wire: what the game calls and what the host answers.
+constexpr const char* kCallbackObject = "AndroidCallBack";
+
+// Adverts, the store page and other apps do not exist here: these calls need no answer.
+const std::set<std::string, std::less<>> kSilentMethods = {
+    "showBannerAD", "hideBannerAD",   "ShowAdInterstitial", "showSuccessAdBegin", "showSuccessAdEnd",
+    "PlayVideo",    "playRewardVideo", "showNativeAd",      "hideNativeAd",       "showOptAD",
+    "hideOptAD",    "More",            "showOffer",         "comment",            "queryPurchasesInApp"};
+
+bool sameContent(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(fs::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+void DesktopHost::connect(World& world) {
+  sink_ = [&world](const std::string& object, const std::string& operation, const std::string& text) {
+    world.postMessage(object, operation, text);
+  };
+  now_ = [&world] { return world.clock().now(); };
+}
+
+void DesktopHost::answer(const std::string& object, const std::string& operation, const std::string& text) {
+  if (sink_)
+    sink_(object, operation, text);
+  else
+    logWarning("desktop host: no game to answer " + operation + " to");
+}
+
+void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
+  auto arg = [&](size_t i) { return i < args.size() ? args[i] : std::string(); };
+  if (method == "IsHaveVideo") {
+    answer(kCallbackObject, "IsHaveVideoCallBack", "0");  // never a video to offer
+  } else if (method == "IsNativeShow") {
+    answer(kCallbackObject, "IsNativeCallBack", "false");
+  } else if (method == "HasMore") {
+    answer(startScreen_, "ShowOrCloseMore", "false");
+  } else if (method == "GetCapturePathe") {
+    answer(kCallbackObject, "PicturePath", photoFolder().string() + "/");
+  } else if (method == "trackEvent") {
+    track(args);
+  } else if (method == "share") {
+    if (copyToAlbum(arg(0))) answer(kCallbackObject, "ShareCallBack");
+  } else if (method == "flushCameraEnviroment") {
+    if (copyToAlbum(arg(0))) answer(kCallbackObject, "SyncPhotoCallback");
+  } else if (method == "PayGoogle") {
+    purchase(args);
+  } else if (method == "onBackPressed") {
+    if (quit_) quit_();
+  } else if (kSilentMethods.count(method) == 0) {
+    if (unknownReported_.insert(method).second) logWarning("desktop host: unknown method \"" + method + "\" ignored");
+  }
+}
+
+void DesktopHost::track(const std::vector<std::string>& args) {
+  if (args.empty() || args[0].empty()) {
+    logWarning("desktop host: trackEvent without a token ignored");
+    return;
+  }
+  double now = now_ ? now_() : static_cast<double>(std::time(nullptr));
+  nlohmann::json line{{"time", static_cast<long long>(now)}, {"token", args[0]}, {"price", args.size() > 1 ? args[1] : ""}};
+  std::error_code ec;
+  fs::create_directories(dataFolder_, ec);
+  std::ofstream out(analyticsFile(), std::ios::app);
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (!out) logWarning("desktop host: cannot append to " + analyticsFile().string());
+}
+
+bool DesktopHost::copyToAlbum(const std::string& path) {
+  std::error_code ec;
+  if (path.empty()) {
+    logWarning("desktop host: no photo named to copy into the album");
+    return false;
+  }
+  fs::path folder = fs::weakly_canonical(fs::absolute(photoFolder(), ec), ec);
+  fs::path photo = fs::canonical(fs::absolute(fs::path(path), ec), ec);
+  if (ec) {
+    logWarning("desktop host: there is no photo " + path);
+    return false;
+  }
+  // Only photos of the game's own photo folder, wherever the path (or a link) points.
+  auto [inFolder, rest] = std::mismatch(folder.begin(), folder.end(), photo.begin(), photo.end());
+  if (inFolder != folder.end() || rest == photo.end() || !fs::is_regular_file(photo)) {
+    logWarning("desktop host: " + path + " is not a photo of " + folder.string() + "; not copied");
+    return false;
+  }
+  fs::path album = albumFolder();
+  fs::create_directories(album, ec);
+  fs::path target = album / photo.filename();
+  for (int n = 2; fs::exists(target); ++n) {
+    if (sameContent(photo, target)) return true;  // already in the album
+    target = album / (photo.stem().string() + "-" + std::to_string(n) + photo.extension().string());
+  }
+  if (!fs::copy_file(photo, target, fs::copy_options::none, ec)) {
+    logWarning("desktop host: cannot copy " + photo.string() + " to " + target.string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+void DesktopHost::purchase(const std::vector<std::string>& args) {
+  std::string product = args.empty() ? std::string() : args[0];
+  if (!purchase_) {
+    notice_ = "Purchases are not available in this build.";
+    logWarning("desktop host: " + notice_ + " (" + product + ")");
+    return;
+  }
+  if (purchase_(product)) {
+    notice_ = "Bought " + product + ".";
+    answer(kCallbackObject, "paycallback", product);
+  } else {
+    notice_ = "The purchase of " + product + " was cancelled.";
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// The host activity of the desktop: a phone without adverts. No video and no native
+// advert is ever ready, analytics events go to <data folder>/analytics.jsonl, sharing and
+// the album copy a photo of the data folder's photo folder into <data folder>/album/, and
+// a store purchase is confirmed only by the desktop's own purchase step.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/host/host_activity.h"
+
+namespace engine {
+
+class World;
+
+class DesktopHost : public HostActivity {
+ public:
+  // Delivers an answer to the game: (root object, operation, text).
+  using MessageSink = std::function<void(const std::string&, const std::string&, const std::string&)>;
+  // Asks the player to confirm buying the product; true when bought.
+  using PurchaseStep = std::function<bool(const std::string& productId)>;
+
+  explicit DesktopHost(std::filesystem::path dataFolder);
+
+  // Answers go to world.postMessage and analytics use the world's clock.
+  void connect(World& world);
+  void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+  void setClock(std::function<double()> now) { now_ = std::move(now); }
+  // Set by the window. Without it the store answers that purchases are not available.
+  void setPurchaseStep(PurchaseStep step) { purchase_ = std::move(step); }
+  // The host's decision to leave the app (the back key on the start screen).
+  void setQuitStep(std::function<void()> quit) { quit_ = std::move(quit); }
+  // The root object of the start screen, which receives the answer to "HasMore".
+  void setStartScreenObject(std::string name) { startScreen_ = std::move(name); }
+
+  void call(const std::string& method, const std::vector<std::string>& args) override;
+
+  std::filesystem::path photoFolder() const { return dataFolder_ / "Screenshots"; }
+  std::filesystem::path albumFolder() const { return dataFolder_ / "album"; }
+  std::filesystem::path analyticsFile() const { return dataFolder_ / "analytics.jsonl"; }
+
+  // What the last purchase request came to, for the window to show.
+  const std::string& lastNotice() const { return notice_; }
+
+ private:
+  void answer(const std::string& object, const std::string& operation, const std::string& text = {});
+  void track(const std::vector<std::string>& args);
+  // Copies the photo at path into the album; false (and a warning) when the path is not
+  // a photo of the photo folder.
+  bool copyToAlbum(const std::string& path);
+  void purchase(const std::vector<std::string>& args);
+
+  std::filesystem::path dataFolder_;
+  MessageSink sink_;
+  std::function<double()> now_;
+  PurchaseStep purchase_;
+  std::function<void()> quit_;
+  std::string startScreen_ = "Canvas - Loading";
+  std::set<std::string> unknownReported_;
+  std::string notice_;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+// The bridge to the host activity: adverts, the store, analytics, sharing, rating and the
+// album. The game calls host methods by name; the host answers later with messages to
+// the persistent object "AndroidCallBack", whose GamePay turns them into game effects.
+#pragma once
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/config/data_helper.h"
+#include "engine/core/component.h"
+
+namespace engine {
+class World;
+}
+
+namespace mp {
+
+// What the bridge hands on to the parts of the game that own the effect. Each part sets
+// its members when it starts and clears them when it goes away; the bridge outlives every
+// scene, so a hook should reach its part through the part's `inst` rather than hold `this`.
+// A message whose hook is unset is logged once and changes nothing.
+struct GamePayHooks {
+  // GameRoot's banner flag (IsBannerAD).
+  std::function<bool()> isBannerAD;
+  std::function<void(bool)> setBannerAD;
+  // Ad placements: the answer to IsHaveVideo ("1", "2" or anything else).
+  std::function<void(const std::string&)> IsHaveVideoCallBack;
+  // The lottery's double prize after a watched video.
+  std::function<void()> MagicDoubleReward;
+  // The reward popup with count gold (ShowGotGoldBox).
+  std::function<void(int count, int playcount)> ShowGotGoldBox;
+  // Return panels: whether a native advert is ready ("true" or anything else).
+  std::function<void(const std::string&)> IsNativeCallBack;
+  // The photo folder the host reported.
+  std::function<void(const std::string&)> PicturePath;
+  // The album took the photo: the saved-photo dialog.
+  std::function<void()> SyncPhotoCallback;
+  // Product 7 was bought: the discount marks the pack it sold as bought (by its BuyNo)
+  // and redraws (SyncBuy).
+  std::function<void()> DiscountPackPaid;
+  // Product 8 was bought: the special offer panel closes (CloseSpecialOff).
+  std::function<void()> CloseSpecialOff;
+  // After every purchase: SyncCoins, SyncFoodItems, SyncToyCount.
+  std::function<void()> SyncAfterPurchase;
+  // The host asked the app to quit.
+  std::function<void()> Quit;
+};
+
+class GamePay : public engine::Component {
+  MP_COMPONENT(GamePay)
+
+ public:
+  GamePay();
+
+  // The single bridge of this world: made on first use as the root "AndroidCallBack",
+  // kept across scene changes.
+  static GamePay& GetInstance(engine::World& world);
+
+  void start() override;
+
+  GamePayHooks hooks;
+
+  // Requests to the host.
+  void MyShowToast();
+  void HideBannerAD();
+  void MyShowDialog();
+  void GetADTwo();
+  void IsHaveVideo(const std::string& videoid);
+  void PlayVideo();
+  void PlayVideoSuspend();
+  void IsNativeLoaded();
+  void ShowNativeAD();
+  void HideNativeAD();
+  void MoreGame();
+  void ShowOffer();
+  void RateGame();
+  void ReturnGame();
+  void PayGoogle(const std::string& payid);
+  void queryPurchasesInApp();
+  void Share(const std::string& path);
+  void GetPicturePath();
+  void SyncPhoto(const std::string& path);
+  // Sends the event's token when the event table lists the flag; an event of type 1 only
+  // once per installation (remembered as a saved key named after the flag).
+  void trackEvent(const std::string& eventFlag, const std::string& sPrice = "");
+
+  // Host messages (bound under the same names).
+  void IsHaveVideoCallBack(const std::string& str);
+  void PlayVideoCallBack();
+  void PlayVideoSuspendCallback();
+  void OfferCallback(const std::string& str);
+  void IsNativeCallBack(const std::string& str);
+  void ShareCallBack();
+  void FaceBookCallBack();
+  void PicturePath(const std::string& str);
+  void SyncPhotoCallback();
+  void appquit();
+  void paycallback(const std::string& str);
+
+  // The photo folder from the host's last PicturePath answer ("" before any).
+  const std::string& picturePath() const { return picturePath_; }
+
+  // The store product a purchase text names: 1 to 5 (gem packs), 7 or 8 (offer packs),
+  // or 0 for anything that is not exactly one of this game's product ids.
+  static int productOf(const std::string& productId);
+
+  // Replaces the event table read from content/eventtokens.json (tests).
+  void setEventTable(std::vector<EventInfo> table);
+
+ private:
+  void call(const char* method, std::vector<std::string> args = {});
+  const EventInfo* findEvent(const std::string& flag);
+  // Runs fn after seconds of game time; not reachable by a message.
+  void after(double seconds, std::function<void()> fn);
+  void missingHook(const char* operation);
+  void creditPurchase(int product);
+
+  std::optional<std::unordered_map<std::string, EventInfo>> events_;
+  std::set<std::string> unlistedReported_;
+  std::set<std::string> missingHookReported_;
+  std::string picturePath_;
+  bool shareRewardPending_ = false;
+  bool rateRewardPending_ = false;
+};
+
+}  // namespace mp
