@@ -24,6 +24,15 @@ void Animator::configure(const Fields& f) {
   controllerName_ = f.get("controller", std::string());
   speed = f.get("speed", speed);
   if (!std::isfinite(speed) || speed < 0) f.fail("speed", "must be a number of 0 or more");
+  // A scene that names a broken controller does not load: the error names the scene
+  // file, the object and the controller's own fault.
+  if (!controllerName_.empty() && !f.contentDir().empty()) {
+    try {
+      AnimatorController::load(f.contentDir(), controllerName_);
+    } catch (const EngineError& e) {
+      f.fail("controller", std::string("names a controller that does not load: ") + e.what());
+    }
+  }
 }
 
 void Animator::awake() { loadNamed(); }
@@ -31,8 +40,8 @@ void Animator::awake() { loadNamed(); }
 bool Animator::loadNamed() {
   if (controller_) return true;
   if (controllerName_.empty() || loadFailed_) return false;
-  // A broken controller must not stop the scene from loading; the animator then stays
-  // still and the error, given once, names the file and the state.
+  // A controller set by name from code that fails to load leaves the animator still;
+  // the error, given once, names the file and the state.
   try {
     setController(controllerName_);
     return true;

@@ -4,6 +4,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ class Fields {
 
   [[noreturn]] void fail(std::string_view key, const std::string& problem) const;
   const std::string& context() const { return context_; }
+  // The content folder of the world the entry is built for: a field that names another
+  // asset (an animator controller) is checked while the scene loads.
+  const std::filesystem::path& contentDir() const { return contentDir_; }
+  void setContentDir(std::filesystem::path dir) { contentDir_ = std::move(dir); }
   // Throws naming every field that no read asked for.
   void checkAllRead() const;
 
@@ -47,6 +52,7 @@ class Fields {
   const nlohmann::json& entry_;
   std::string context_;
   mutable std::set<std::string, std::less<>> read_;
+  std::filesystem::path contentDir_;
 };
 
 // Parses "#rrggbb" / "#rrggbbaa" or [r, g, b(, a)] in 0..1; false when it is neither.

@@ -134,6 +134,7 @@ std::unique_ptr<Object> buildObject(World& world, const nlohmann::json& e, const
       auto c = ComponentRegistry::global().create(type);
       if (!c) fail(file, path, "unknown component type \"" + type + "\"");
       Fields fields(ce, file + ": object \"" + path + "\": " + type);
+      fields.setContentDir(world.contentDir());
       c->configure(fields);
       fields.checkAllRead();
       o->attach(std::move(c));

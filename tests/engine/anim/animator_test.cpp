@@ -344,22 +344,32 @@ TEST(AnimatorFromScene, AnAnimatorThatWasNeverActiveStillTakesCalls) {
   EXPECT_TRUE(a.getBool("Finish"));
 }
 
-TEST(AnimatorFromScene, ABrokenControllerLeavesTheAnimatorStillAndSaysWhy) {
+TEST(AnimatorFromScene, ASceneNamingABrokenControllerDoesNotLoadAndSaysWhy) {
   engine::World world;
   nlohmann::json entry = {{"name", "Plant"}, {"components", {{{"type", "Animator"}, {"controller", "test_broken"}}}}};
-  auto& o = world.adopt(engine::buildObject(world, entry, "test_scene.json", ""));
-  auto* a = o.get<Animator>();
-  ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->controller(), nullptr);
-  ASSERT_FALSE(world.errors().empty());
-  const std::string& e = world.errors()[0];
-  EXPECT_NE(e.find("Plant"), std::string::npos) << e;
-  EXPECT_NE(e.find("test_broken.json"), std::string::npos) << e;
-  EXPECT_NE(e.find("\"sit\""), std::string::npos) << e;
-  EXPECT_NE(e.find("length"), std::string::npos) << e;
-  a->play("idle0");
-  a->setBool("Finish", true);
-  EXPECT_EQ(world.errors().size(), 1u) << "the fault is told once, not on every call";
+  try {
+    engine::buildObject(world, entry, "test_scene.json", "");
+    FAIL() << "a broken controller must stop the load";
+  } catch (const engine::EngineError& err) {
+    std::string e = err.what();
+    EXPECT_NE(e.find("test_scene.json"), std::string::npos) << e;
+    EXPECT_NE(e.find("Plant"), std::string::npos) << e;
+    EXPECT_NE(e.find("test_broken.json"), std::string::npos) << e;
+    EXPECT_NE(e.find("\"sit\""), std::string::npos) << e;
+    EXPECT_NE(e.find("length"), std::string::npos) << e;
+  }
+}
+
+TEST(AnimatorFromScene, ABrokenControllerSetFromCodeLeavesTheAnimatorStillAndSaysWhyOnce) {
+  engine::World world;
+  auto& o = world.createObject("Plant");
+  auto& a = o.add<Animator>();
+  EXPECT_THROW(a.setController(std::string("test_broken")), engine::EngineError);
+  EXPECT_EQ(a.controller(), nullptr);
+  a.play("idle0");
+  a.setBool("Finish", true);
+  ASSERT_EQ(world.errors().size(), 1u) << "the fault is told once, not on every call";
+  EXPECT_NE(world.errors()[0].find("test_broken.json"), std::string::npos) << world.errors()[0];
 }
 
 TEST(AnimatorFromScene, AMissingControllerFileIsNamed) {
