@@ -53,8 +53,8 @@ bool Animator::loadNamed() {
 }
 
 void Animator::onEnable() {
-  // Like the engine the game was written for, an animator that comes back on starts over
-  // in its default states (the parameters keep their values).
+  // An animator that comes back on starts over in its default states (the parameters
+  // keep their values), so a panel shown again plays from its beginning.
   if (controller_) resetToDefaults();
 }
 
