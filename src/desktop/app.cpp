@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <iostream>
 #include <sstream>
 
@@ -21,6 +23,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/host/desktop_host.h"
 #include "engine/host/host_activity.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/core/resources.h"
@@ -70,6 +73,61 @@ glm::vec2 toEngine(SDL_Window* w, int x, int y) {
   glm::vec2 d(drawableSize(w));
   glm::vec2 k = d / glm::vec2(std::max(ww, 1), std::max(wh, 1));
   return {x * k.x, d.y - y * k.y};
+}
+
+struct FakeClick {
+  int x = 0, y = 0;
+  double at = 0;
+  bool sent = false;
+};
+
+std::vector<FakeClick> fakeClicksFromEnvironment() {
+  std::vector<FakeClick> out;
+  const char* v = std::getenv("MEADOWPURRS_CLICKS");
+  if (!v) return out;
+  std::stringstream in(v);
+  std::string item;
+  while (std::getline(in, item, ';')) {
+    FakeClick c;
+    char tail = 0;
+    if (std::sscanf(item.c_str(), "%d,%d@%lf%c", &c.x, &c.y, &c.at, &tail) != 3) {
+      engine::logError("MEADOWPURRS_CLICKS: \"" + item + "\" is not x,y@seconds; it is left out");
+      continue;
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+void pushClick(SDL_Window* window, int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(window);
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event b{};
+    b.type = type;
+    b.button.windowID = SDL_GetWindowID(window);
+    b.button.button = SDL_BUTTON_LEFT;
+    b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    b.button.clicks = 1;
+    b.button.x = x;
+    b.button.y = y;
+    SDL_PushEvent(&b);
+  }
+}
+
+// The clip names of content/audio/clips.json, when there is one.
+std::vector<std::string> audioManifestClips(const std::filesystem::path& contentDir) {
+  std::vector<std::string> out;
+  std::ifstream in(contentDir / "audio" / "clips.json");
+  if (!in) return out;
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return out;  // the engine's audio reports a broken manifest
+  for (auto it = j.begin(); it != j.end(); ++it) out.push_back(it.key());
+  return out;
 }
 
 }  // namespace
@@ -259,22 +317,30 @@ int runDesktop(const DesktopArgs& args) {
     engine::SystemClock systemClock;
     engine::ManualClock manualClock(systemClock.now());
     engine::RecordingHost recordingHost;
-    StoreDialog store_dialog(overlay, dataDir);
+    engine::DesktopHost desktopHost(dataDir);
+    bool running = true, focused = true, fullscreen = false;
+    std::function<bool()> pump;  // one frame of the window while a card waits for the player
+    StoreDialog storeDialog(overlay, desktopHost, dataDir, [&] { return pump(); });
     engine::DesktopPlatform platform(dataDir, args.lang);
     engine::WorldServices services;
     services.prefs = store.get();
-    services.host = scripted ? static_cast<engine::HostActivity*>(&recordingHost) : &store_dialog.host();
+    // A script drives the game as the headless run does: recorded host, a clock it sets.
+    services.host = scripted ? static_cast<engine::HostActivity*>(&recordingHost) : &storeDialog.host();
     services.platform = &platform;
     services.clock = scripted ? static_cast<engine::Clock*>(&manualClock) : &systemClock;
     services.seed = args.seedGiven ? args.seed : static_cast<uint64_t>(systemClock.now() * 1000.0);
     services.screenSize = drawableSize(sdl.window);
     engine::World world(services);
-    store_dialog.attach(world);
+    desktopHost.connect(world);
+    desktopHost.setQuitStep([&] { running = false; });
     world.events().setGlyphMetrics(metrics);
     phase("world made");
     GlRenderer renderer(world, font);
     world.setRenderer(&renderer);
-    if (mixer.available()) world.audio().setBackend(&mixer);
+    if (mixer.available()) {
+      world.audio().setBackend(&mixer);
+      mixer.reportLengths(world.audio(), audioManifestClips(world.contentDir()));
+    }
 
     auto drawFrame = [&] {
       world.setScreenSize(drawableSize(sdl.window));
@@ -287,37 +353,16 @@ int runDesktop(const DesktopArgs& args) {
       engine::writePng(file, renderer.readScreen());
     };
 
-    if (!std::filesystem::exists(world.scenes().pathOf("loading"))) {
-      std::cerr << "meadowpurrs: the start screen " << world.scenes().pathOf("loading")
-                << " is missing; the content folder is incomplete\n";
-      return 2;
-    }
-    phase("renderer made");
-    world.scenes().loadNow("loading");
-    phase("start screen loaded");
-    // Like a phone, the app reports one resume at launch.
-    world.sendApplicationPause(false);
-
-    if (scripted) {
-      std::ifstream in(args.script);
-      if (!in) {
-        std::cerr << "meadowpurrs: cannot read the script " << args.script << "\n";
-        return 2;
-      }
-      std::stringstream text;
-      text << in.rdbuf();
-      auto lines = engine::parseScript(text.str(), args.script);
-      engine::ScriptContext context{world, recordingHost, manualClock, std::cout, shoot};
-      int status = engine::runScript(context, lines, args.script, std::cerr);
-      if (status != 0) return status;
-    }
-
-    bool running = true, focused = true, fullscreen = false;
-    double sinceLaunch = 0, firstFrameMs = -1;
-    int frames = 0;
-    auto last = Clock::now(), statsFrom = last;
-    int statsFrames = 0;
-    while (running) {
+    // Clicks a test asks for (MEADOWPURRS_CLICKS="x,y@seconds;..." in window coordinates)
+    // go through the same event queue as the mouse's.
+    std::vector<FakeClick> clicks = fakeClicksFromEnvironment();
+    auto handleEvents = [&] {
+      double now = std::chrono::duration<double>(Clock::now() - launched).count();
+      for (auto& c : clicks)
+        if (!c.sent && now >= c.at) {
+          c.sent = true;
+          pushClick(sdl.window, c.x, c.y);
+        }
       engine::Input& input = world.input();
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
@@ -362,6 +407,49 @@ int runDesktop(const DesktopArgs& args) {
             break;
         }
       }
+    };
+    auto last = Clock::now();
+    pump = [&] {
+      handleEvents();
+      auto now = Clock::now();
+      overlay.update(std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameTime));
+      last = now;
+      drawFrame();
+      SDL_GL_SwapWindow(sdl.window);
+      return running;
+    };
+
+    if (!std::filesystem::exists(world.scenes().pathOf("loading"))) {
+      std::cerr << "meadowpurrs: the start screen " << world.scenes().pathOf("loading")
+                << " is missing; the content folder is incomplete\n";
+      return 2;
+    }
+    phase("renderer made");
+    world.scenes().loadNow("loading");
+    phase("start screen loaded");
+    // Like a phone, the app reports one resume at launch.
+    world.sendApplicationPause(false);
+
+    if (scripted) {
+      std::ifstream in(args.script);
+      if (!in) {
+        std::cerr << "meadowpurrs: cannot read the script " << args.script << "\n";
+        return 2;
+      }
+      std::stringstream text;
+      text << in.rdbuf();
+      auto lines = engine::parseScript(text.str(), args.script);
+      engine::ScriptContext context{world, recordingHost, manualClock, std::cout, shoot};
+      int status = engine::runScript(context, lines, args.script, std::cerr);
+      if (status != 0) return status;
+    }
+
+    double firstFrameMs = -1;
+    auto statsFrom = last;
+    int statsFrames = 0;
+    last = Clock::now();
+    while (running) {
+      handleEvents();
       auto now = Clock::now();
       double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameTime);
       last = now;
@@ -369,14 +457,13 @@ int runDesktop(const DesktopArgs& args) {
       if (focused) world.step(dt);
       overlay.update(dt);
       drawFrame();
-      ++frames;
       ++statsFrames;
       if (firstFrameMs < 0) {
         firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
         statsFrom = Clock::now();
         statsFrames = 0;
       }
-      sinceLaunch = std::chrono::duration<double>(Clock::now() - launched).count();
+      double sinceLaunch = std::chrono::duration<double>(Clock::now() - launched).count();
       if (!args.screenshot.empty() && sinceLaunch >= args.after) {
         engine::writePng(args.screenshot, renderer.readScreen());
         running = false;

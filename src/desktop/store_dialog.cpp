@@ -5,32 +5,25 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 
 namespace desktop {
 
 namespace {
-// Where the game hears about a purchase, and what it is told.
-const char* kBridgeObject = "AndroidCallBack";
-const char* kPurchaseAnswer = "paycallback";
 const char* kPurchaseMethod = "PayGoogle";
 }  // namespace
 
-// The purchase step in front of the rest of the host.
-class StoreDialog::Host : public engine::HostActivity {
+// Passes every call to the desktop host and shows what a purchase request came to.
+class StoreDialog::Shown : public engine::HostActivity {
  public:
-  explicit Host(StoreDialog& store) : store_(store) {}
+  explicit Shown(StoreDialog& store) : store_(store) {}
   void call(const std::string& method, const std::vector<std::string>& args) override {
-    if (method == kPurchaseMethod) {
-      store_.purchase(args.empty() ? std::string() : args[0]);
-      return;
-    }
-    rest_.call(method, args);
+    store_.desktop_.call(method, args);
+    if (method == kPurchaseMethod && !store_.desktop_.lastNotice().empty())
+      store_.overlay_.notice(store_.desktop_.lastNotice(), 4.0);
   }
 
  private:
   StoreDialog& store_;
-  engine::RecordingHost rest_;
 };
 
 bool testStoreEnabled(const std::filesystem::path& dataDir) {
@@ -46,35 +39,40 @@ bool testStoreEnabled(const std::filesystem::path& dataDir) {
   return j["testStore"].get<bool>();
 }
 
-StoreDialog::StoreDialog(Overlay& overlay, const std::filesystem::path& dataDir)
-    : overlay_(overlay), host_(std::make_unique<Host>(*this)) {
+StoreDialog::StoreDialog(Overlay& overlay, engine::DesktopHost& host, const std::filesystem::path& dataDir,
+                         std::function<bool()> pumpFrame)
+    : overlay_(overlay), desktop_(host), pump_(std::move(pumpFrame)), shown_(std::make_unique<Shown>(*this)) {
   try {
     testStore_ = testStoreEnabled(dataDir);
   } catch (const engine::EngineError& e) {
+    // A broken settings file keeps the store closed, and the player is told why.
     engine::logError(e.what());
     overlay_.notice(e.what(), 10.0);
   }
+  if (testStore_) desktop_.setPurchaseStep([this](const std::string& id) { return confirm(id); });
 }
 
 StoreDialog::~StoreDialog() = default;
 
-engine::HostActivity& StoreDialog::host() { return *host_; }
+engine::HostActivity& StoreDialog::host() { return *shown_; }
 
-void StoreDialog::purchase(const std::string& productId) {
-  if (!testStore_) {
-    overlay_.notice("Purchases are not available in this build.", 4.0);
-    return;
-  }
+bool StoreDialog::confirm(const std::string& productId) {
   if (productId.empty()) {
     engine::logError("a purchase was asked for without a product id; nothing was bought");
-    return;
+    return false;
   }
+  bool bought = false, answered = false;
   overlay_.dialog("Test store", "Buy \"" + productId + "\"?\nThis is the test store: no money is taken.",
                   {{"Buy",
-                    [this, productId] {
-                      if (world_) world_->postMessage(kBridgeObject, kPurchaseAnswer, productId);
+                    [&] {
+                      bought = true;
+                      answered = true;
                     }},
-                   {"Cancel", nullptr}});
+                   {"Cancel", [&] { answered = true; }}});
+  while (!answered && pump_()) {
+  }
+  if (!answered) overlay_.back();  // the window closed: nothing is bought
+  return bought;
 }
 
 }  // namespace desktop

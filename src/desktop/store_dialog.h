@@ -5,37 +5,36 @@
 // with the exact product id it asked for.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "desktop/overlay.h"
-#include "engine/host/host_activity.h"
-
-namespace engine {
-class World;
-}
+#include "engine/host/desktop_host.h"
 
 namespace desktop {
 
 class StoreDialog {
  public:
-  StoreDialog(Overlay& overlay, const std::filesystem::path& dataDir);
+  // pumpFrame handles the window's events and draws one frame with the overlay; false
+  // when the window is closing. The confirmation waits on it, as a phone's store does.
+  StoreDialog(Overlay& overlay, engine::DesktopHost& host, const std::filesystem::path& dataDir,
+              std::function<bool()> pumpFrame);
   ~StoreDialog();
-  // The world the answers go to.
-  void attach(engine::World& world) { world_ = &world; }
-  // The host activity the game calls.
+  // The host the game calls: the desktop host, with the store's answers shown to the player.
   engine::HostActivity& host();
   bool testStore() const { return testStore_; }
 
-  // A purchase request of the game ("PayGoogle" with a product id).
-  void purchase(const std::string& productId);
+  // The test store's confirmation: true when the player chose to buy.
+  bool confirm(const std::string& productId);
 
  private:
-  class Host;
+  class Shown;
   Overlay& overlay_;
-  engine::World* world_ = nullptr;
+  engine::DesktopHost& desktop_;
+  std::function<bool()> pump_;
   bool testStore_ = false;
-  std::unique_ptr<Host> host_;
+  std::unique_ptr<Shown> shown_;
 };
 
 // Whether the test store is switched on for this data folder; a settings.json that cannot
