@@ -1,6 +1,7 @@
 // The start screen's set-up, its buttons, the host's answers and the new game.
 #include "core/start/loading.h"
 
+#include "core/saved_state/new_game.h"
 #include "core/start/app_cache.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
@@ -34,30 +35,6 @@ constexpr const char* kMusicRoot = "GameMusic";
 // Sounds of the start screen's list.
 constexpr int kStartSound = 0;
 constexpr int kButtonSound = 1;
-
-// A new game, key by key in the order the saved state defines.
-void writeNewGame(engine::PrefsStore& prefs, int catId) {
-  prefs.setString(kSavedGameKey, "cat1");
-  prefs.setInt("player_cat1_catid", catId);
-  prefs.setInt("cat1_newplay_step", 0);
-  prefs.setInt("cat1_state_eat", 20);
-  prefs.setInt("cat1_state_play", 20);
-  prefs.setInt("cat1_state_sleep", 20);
-  prefs.setInt("cat1_state_bathe", 20);
-  prefs.setInt("cat1_state_shit", 20);
-  prefs.setInt("cat1_coin_golds", 0);
-  prefs.setInt("cat1_coin_money", 10);
-  prefs.setInt("cat1_coin_magic", 0);
-  prefs.setInt("cat1_setting_music", 0);
-  prefs.setInt("cat1_setting_sound", 0);
-  prefs.setInt("cat1_property_cid", 0);
-  prefs.setInt("cat1_property_exp", 0);
-  prefs.setInt("cat1_property_level", 1);
-  prefs.setInt("cat1_prop_food", 0);
-  prefs.setInt("cat1_prop_litter", 0);
-  prefs.setInt("cat1_prop_flowerbath", 0);
-  prefs.setInt("cat1_magic_count", 2);
-}
 
 }  // namespace
 
