@@ -6,6 +6,7 @@
 
 #include "cat/cat_controller.h"
 #include "core/game_root.h"
+#include "economy/economy_ops.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -38,7 +39,7 @@ void closeTimeEffect(GameRoot& root) { cat(root).CloseTimeEffect(); }
 
 void closeJigsaw(engine::World& world) {
   for (engine::Component* c : world.components())
-    if (std::string_view(c->typeName()) == "JigsawManager") c->callOperation("CloseJigsaw");
+    if (std::string_view(c->typeName()) == ops::kJigsawManager) c->callOperation(ops::kCloseJigsaw);
 }
 
 int intArgument(const engine::Component& c, std::string_view operation, const std::string& text) {

@@ -7,6 +7,7 @@
 #include "core/game_root.h"
 #include "economy/coin_arc.h"
 #include "economy/economy_links.h"
+#include "economy/economy_ops.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -37,9 +38,9 @@ bool arrived(const glm::vec3& a, const glm::vec3& b) {
 }  // namespace
 
 gotgold::gotgold() {
-  bind("GotGoldSound", [this] { GotGoldSound(); });
-  bind("HideGoldEffect", [this] { HideGoldEffect(); });
-  bind("TouchGold", [this] { TouchGold(); });
+  bind(ops::kGotGoldSound, [this] { GotGoldSound(); });
+  bind(ops::kHideGoldEffect, [this] { HideGoldEffect(); });
+  bind(ops::kTouchGold, [this] { TouchGold(); });
 }
 
 void gotgold::awake() {
@@ -66,7 +67,7 @@ void gotgold::update() {
       gotgoldtime -= dt;
     } else {
       isshowgold = false;
-      invoke("GotGoldSound", kSoundDelay);
+      invoke(ops::kGotGoldSound, kSoundDelay);
       TouchGold();
       isgotgold = false;
     }
@@ -77,7 +78,7 @@ void gotgold::update() {
       auto hit = world().physics().raycast(camera->screenPointToRay(input.pointerPosition()));
       if (hit && hit->object && hit->object->name() == kCoinName) {
         isshowgold = false;
-        invoke("GotGoldSound", kSoundDelay);
+        invoke(ops::kGotGoldSound, kSoundDelay);
         TouchGold();
       }
     }
@@ -116,7 +117,7 @@ void gotgold::TouchGold() {
   else
     world().reportError(counter.path() + " has no Animator to play \"scaleturn\" when a coin is collected");
   UIRoot->at("MainUI/gold/effect").setActive(true);
-  invoke("HideGoldEffect", kCounterEffectSeconds);
+  invoke(ops::kHideGoldEffect, kCounterEffectSeconds);
   // The collider goes out after the updates, so the other coins still see this frame's
   // tap land on a coin and come along.
   colliderOff_ = true;

@@ -4,6 +4,7 @@
 
 #include "core/game_root.h"
 #include "economy/economy_links.h"
+#include "economy/economy_ops.h"
 #include "economy/show_effect.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -16,10 +17,10 @@ void GameRoot::ShowGotGoldBox(int count, int playcount) {
 }
 
 void GameRoot::GotItFinish() {
-  if (!hasOperation("WaitCloseGotIt")) bind("WaitCloseGotIt", [this] { WaitCloseGotIt(); });
+  if (!hasOperation(ops::kWaitCloseGotIt)) bind(ops::kWaitCloseGotIt, [this] { WaitCloseGotIt(); });
   IsGotItemFinish = true;
   playEconomySound(world(), 74);
-  invoke("WaitCloseGotIt", 4.0);
+  invoke(ops::kWaitCloseGotIt, 4.0);
 }
 
 void GameRoot::WaitCloseGotIt() { IsGotItemFinish = false; }
@@ -40,7 +41,7 @@ void GameRoot::bindWalletOperations() {
   bind("FristOpenHint", [this] { FristOpenHint(); });
   bind("CloseShopGolds", [this] { CloseShopGolds(); });
   bind("GotItFinish", [this] { GotItFinish(); });
-  bind("WaitCloseGotIt", [this] { WaitCloseGotIt(); });
+  bind(ops::kWaitCloseGotIt, [this] { WaitCloseGotIt(); });
 }
 
 }  // namespace mp

@@ -6,6 +6,7 @@
 #include "core/game_root.h"
 #include "core/start/app_cache.h"
 #include "economy/economy_links.h"
+#include "economy/economy_ops.h"
 #include "economy/wallet_store.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -47,12 +48,12 @@ void showProp(engine::Image& image, int id) {
 }  // namespace
 
 ShowEffect::ShowEffect() {
-  bindWithArgument("CloseEffect", [this](const std::string& shown) {
+  bindWithArgument(ops::kCloseEffect, [this](const std::string& shown) {
     // The level page's automatic close names the popup it was scheduled for.
     if (!shown.empty() && intArgument(*this, "CloseEffect", shown) != shown_) return;
     CloseEffect();
   });
-  bind("WaitSignShow", [this] { WaitSignShow(); });
+  bind(ops::kWaitSignShow, [this] { WaitSignShow(); });
 }
 
 void ShowEffect::awake() {
@@ -163,7 +164,7 @@ void ShowEffect::showLevelPage() {
     // Nothing to announce: the page thanks the player for a moment and goes by itself.
     UnLock_Btn->setActive(false);
     UnLock_Btn_e->setActive(false);
-    invoke("CloseEffect", kAutoCloseSeconds, std::to_string(shown_));
+    invoke(ops::kCloseEffect, kAutoCloseSeconds, std::to_string(shown_));
   }
 }
 
@@ -193,7 +194,7 @@ void ShowEffect::CloseEffect() {
   if (catStateAnima(root) == kGiftBoxOpen) closeTimeEffect(root);
   if (root.getGuideStep() == kGuideGiftStep) {
     setCatStateAnima(root, 0);
-    invoke("WaitSignShow", kSignInDelaySeconds);
+    invoke(ops::kWaitSignShow, kSignInDelaySeconds);
     root.updateGuideStep(kGuideOver);
     root.specialtime = 180;
     engine::Object& canvas = canvasRoot(world());

@@ -1,0 +1,17 @@
+// The names of the wallet's and the popup's operations that are called later by name
+// (delayed calls, scene buttons), declared once so a typo fails to compile.
+#pragma once
+
+namespace mp::ops {
+
+inline constexpr const char* kGotGoldSound = "GotGoldSound";
+inline constexpr const char* kHideGoldEffect = "HideGoldEffect";
+inline constexpr const char* kTouchGold = "TouchGold";
+inline constexpr const char* kWaitCloseGotIt = "WaitCloseGotIt";
+inline constexpr const char* kCloseEffect = "CloseEffect";
+inline constexpr const char* kWaitSignShow = "WaitSignShow";
+// The jigsaw's own close, reached by name since the jigsaw lives in its own area.
+inline constexpr const char* kCloseJigsaw = "CloseJigsaw";
+inline constexpr const char* kJigsawManager = "JigsawManager";
+
+}  // namespace mp::ops
