@@ -14,9 +14,8 @@ void GameRoot::GoToWcRoom() {}
 void GameRoot::GoToBathtub() {}
 // Shops and item bars: the toy bar.
 void GameRoot::SyncToyItems() {}
-// Daily tasks: restore or draw at start, the countdown to 04:00, the panel, a new draw.
+// Daily tasks: restore or draw at start, the panel, a new draw.
 void GameRoot::refresh_task() {}
-void GameRoot::online_task() {}
 void GameRoot::ShowTask() {}
 void GameRoot::draw_tasks() {}
 // Seven-day sign-in: the panel's days, and closing it back to the main screen.

@@ -135,7 +135,7 @@ void GameRoot::tickCare(double dt, int step) {
   } else {
     draw_tasks();
     world().prefs().setString(kTaskTimeKey, std::to_string(DateTimeToStamp(now())));
-    timetasks = SecondsToTaskDay(now());
+    online_task();
   }
 
   // 6. Timed reward, counted down a whole second at a time.
@@ -248,6 +248,9 @@ double GameRoot::SecondsToTaskDay(double nowSeconds) {
   if (seconds <= 0) seconds += 24 * 3600;
   return seconds;
 }
+
+// The countdown to the next task day, set at start and after every draw.
+void GameRoot::online_task() { timetasks = SecondsToTaskDay(now()); }
 
 // ---------------------------------------------------------------------------------------
 // Offline loss and pause

@@ -102,15 +102,12 @@ TEST(Timers, TasksAreRedrawnOnceWhenFourOClockPasses) {
   o.localTime = "2026-03-02 03:59:40";
   House h({}, o);
   h.stillRates();
-  h.tw.frames(1);
-  // With nothing drawn at start, the first frame draws and waits for 04:00.
-  EXPECT_NEAR(h.root().timetasks, 20.0, 0.1);
+  EXPECT_NEAR(h.root().timetasks, 20.0, 0.1);  // set at start: the seconds to 04:00
   h.tw.wait(19.0);
+  EXPECT_FALSE(h.prefs().hasKey("cat1_task_time"));
   engine::DateTime four{2026, 3, 2, 4, 0, 0};
-  const std::string before = h.prefs().getString("cat1_task_time");
   h.tw.wait(1.5);
   const std::string at = h.prefs().getString("cat1_task_time");
-  EXPECT_NE(before, at);
   EXPECT_NEAR(std::stod(at), engine::fromLocal(four), 1.0);
   EXPECT_NEAR(h.root().timetasks, 24 * 3600.0, 2.0);
   h.tw.wait(30.0);
