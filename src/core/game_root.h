@@ -218,7 +218,7 @@ class GameRoot : public engine::Component {
   // set and out by 1 a second otherwise.
   void FadeGotItBanner(double dt);
   // Binds the wallet's operations by name (scene buttons, delayed calls); the
-  // constructor may call it, GotItFinish binds its own delayed step when needed.
+  // constructor calls it.
   void bindWalletOperations();
   // Called by the wallet and the popup but filled by their own areas; empty until then
   // (src/economy/economy_pending.cpp).

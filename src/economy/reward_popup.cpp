@@ -17,7 +17,6 @@ void GameRoot::ShowGotGoldBox(int count, int playcount) {
 }
 
 void GameRoot::GotItFinish() {
-  if (!hasOperation(ops::kWaitCloseGotIt)) bind(ops::kWaitCloseGotIt, [this] { WaitCloseGotIt(); });
   IsGotItemFinish = true;
   playEconomySound(world(), 74);
   invoke(ops::kWaitCloseGotIt, 4.0);
