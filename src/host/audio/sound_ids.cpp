@@ -12,16 +12,16 @@ const std::vector<std::string>& houseSounds() {
         {kGiftBox, "fx_giftbox"},         {kTaskDone, "fx_task_done"},    {kStandUp, "fx_stand_up"},
         {kToPlayRoom, "fx_door"},         {kFishDownWater, "fx_splash"},  {kPanelOpen, "ui_panel_open"},
         {kPanelClose, "ui_panel_close"},  {kReward, "fx_reward_chime"},   {kLevelUp, "fx_level_up"},
-        {kGoldPickup, "fx_coin"},         {kSignIn, "fx_sign_in"},        {kToilet, "fx_litter"},
-        {kBathBubbles, "fx_bubbles"},     {kCatIdleVoice, "cat_meow"},    {kAlarmClock, "fx_alarm"},
+        {kGoldPickup, "fx_coin"},         {kSignIn, "fx_sign_in"},        {kToilet, "fx_toilet"},
+        {kBathBubbles, "fx_bubbles"},     {kCatIdleVoice, "cat_meow"},    {kAlarmClock, "fx_alarm_chime"},
         {kIceCream, "fx_ice_cream"},      {kFridgeClose, "fx_fridge_close"}, {kFridgeOpen, "fx_fridge_open"},
         {kFlower, "fx_flower"},           {kJuicer, "fx_juicer"},         {kWatchTV, "fx_tv"},
         {kGiftBoxOpen, "fx_giftbox_open"}, {kTimeReward, "fx_time_reward"}, {kLotteryReward, "fx_lottery_prize"},
         {kWeiBo, "fx_microwave"},         {kSwing, "fx_swing"},           {kSwingUp, "fx_swing_up"},
-        {kSwingDown, "fx_swing_down"},    {kFlyingApple, "fx_apple"},     {kButton, "ui_pop"},
+        {kSwingDown, "fx_swing_down"},    {kFlyingApple, "fx_apple_fly"},     {kButton, "ui_pop"},
         {kCatWakeVoice, "cat_yawn"},      {kPay, "fx_pay"},               {kGotItFinish, "fx_got_it"},
         {kJigsawDone, "fx_jigsaw_done"},  {kLotteryDraw, "fx_lottery_draw"}, {kJigsawPiece, "fx_jigsaw_piece"},
-        {kCatIceCreamVoice, "cat_purr"},  {kCatBedVoice, "cat_happy"},
+        {kCatIceCreamVoice, "cat_purr"},  {kCatBedVoice, "cat_meow_happy"},
     };
     std::vector<std::string> out(kCatBedVoice + 1);
     for (auto& [id, clip] : clips) out[static_cast<size_t>(id)] = clip;
