@@ -124,24 +124,29 @@ void GameRoot::onDestroy() {
 
 // Creation, in the order the house relies on: an error at a step ends it there.
 void GameRoot::start() {
-  inst = this;                                     // 1
-  const glm::ivec2 screen = world().screenSize();  // 2
+  // 1. The instance, and 2. the stretch of full-screen backgrounds.
+  inst = this;
+  const glm::ivec2 screen = world().screenSize();
   lashenheight = static_cast<float>(screen.y > 0 ? screen.x / screen.y * 980 : 0);
   RightShoppingPos = glm::vec3(static_cast<float>(screen.x), 0.0f, 0.0f);
-  bindScene();                                                                                        // 3
-  ReadItem();                                                                                         // 4
-  bindPanels();                                                                                       // 5
-  testLangu();                                                                                        // 6
-  const std::array<void (GameRoot::*)(), 5> handlers = {&GameRoot::OnPlayIcon, &GameRoot::OnEatIcon,  // 7
+  // 3. to 6. Bindings, the configuration, the panels and the language.
+  bindScene();
+  ReadItem();
+  bindPanels();
+  testLangu();
+  // 7. The need icons.
+  const std::array<void (GameRoot::*)(), 5> handlers = {&GameRoot::OnPlayIcon, &GameRoot::OnEatIcon,
                                                         &GameRoot::OnSleepIcon, &GameRoot::OnBatheIcon,
                                                         &GameRoot::OnShitIcon};
   for (int i = 0; i < 5; ++i) {
     auto handler = handlers[i];
     CatStates[i]->require<engine::Button>().onClick.add([this, handler] { (this->*handler)(); });
   }
-  cur_state = 1;  // 8
+  // 8. Awake rates.
+  cur_state = 1;
   state_change();
-  auto& prefs = world().prefs();  // 9
+  // 9. The needs, drawn and then passed through their setters for the kitten's look.
+  auto& prefs = world().prefs();
   cat_play_value = prefs.getInt("cat1_state_play");
   cat_eat_value = prefs.getInt("cat1_state_eat");
   cat_shit_value = prefs.getInt("cat1_state_shit");
@@ -157,20 +162,24 @@ void GameRoot::start() {
   Cat_Eat_Value(cat_eat_value);
   Cat_Shit_Value(cat_shit_value);
   Cat_Sleep_Value(cat_sleep_value);
-  cat_level = prefs.getInt("cat1_property_level");  // 10
+  // 10. Level and experience; stored experience past the threshold levels up at once.
+  cat_level = prefs.getInt("cat1_property_level");
   cat_lv_text->setText(std::to_string(cat_level));
   cat_exp = prefs.getInt("cat1_property_exp");
   Cat_Exp_Value(cat_exp);
-  const double lastReward =  // 11
-      prefs.hasKey(kRewardsTimeKey) ? StampToDateTime(prefs.getString(kRewardsTimeKey)) : kEarliestTime;
+  // 11. The timed reward's wait; never collected means it is due now.
+  const double lastReward = prefs.hasKey(kRewardsTimeKey) ? stampAt(kRewardsTimeKey) : kEarliestTime;
   cur_timereward = kTimedRewardWait - (now() - lastReward);
   timereward_canget = false;
-  ShowAllBar();               // 12
-  if (getGuideStep() > 20) {  // 13
+  // 12. The item bars.
+  ShowAllBar();
+  // 13. What the time away cost, once the guide is well under way.
+  if (getGuideStep() > 20) {
     del_offline_time = 60;
     offline_delstate();
   }
-  refresh_task();  // 14
+  // 14. The daily systems.
+  refresh_task();
   online_task();
   Setting();
   ManagerUI(0);
@@ -180,20 +189,25 @@ void GameRoot::start() {
   SyncToyItems();
   catController->SelectCatShow();
   GoToGameScence();
-  invoke(ops::kWaitCloseState, 4.0);  // 15
-  // The desktop has one pointer, so there is no multi-touch to switch off.
-  for (const char* path : kStretchedBackgrounds) {  // 16
+  // 15. The need texts go again after a while. The desktop has one pointer, so there is
+  // no multi-touch to switch off.
+  invoke(ops::kWaitCloseState, 4.0);
+  // 16. Full-screen backgrounds.
+  for (const char* path : kStretchedBackgrounds) {
     engine::Object& bg = canvasAt(path);
     if (!bg.hasRect())
       throw engine::EngineError(bg.path() + " must be an interface object: it is stretched to the screen");
     bg.rect().sizeDelta = glm::vec2(1920.0f, lashenheight);
   }
-  testGuide();  // 17
+  // 17. The guide, the balances and the advert icons.
+  testGuide();
   SyncCoins();
   SuspendOn();
-  if (RightTrans) RightTrans->localScale() = glm::vec3(0.7f);  // 18
+  // 18. The shop halves in their first places.
+  if (RightTrans) RightTrans->localScale() = glm::vec3(0.7f);
   if (LeftTrans) LeftTrans->localPosition() = LeftGoldFirstPos;
-  LoginLog();  // 19
+  // 19. The login count and unfinished purchases.
+  LoginLog();
   queryPurchasesInApp();
   created_ = true;
 }
