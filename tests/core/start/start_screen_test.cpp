@@ -115,6 +115,8 @@ TEST(StartScreen, FirstStartChoosesAKittenAndWritesTheNewGameIntoTheHouse) {
   s.tw.click(std::string(kRoot) + "/Select/Buy");
   ASSERT_EQ(s.scene(), "LoadingMini");
   EXPECT_EQ(mp::AppCache::NextSceneName, "playball");
+  ASSERT_NE(s.tw.find("GameMusic"), nullptr);  // the music plays on under the loading screen
+  EXPECT_TRUE(s.tw.at("GameMusic").require<engine::AudioSource>().isPlaying());
   EXPECT_EQ(s.methods(), (std::vector<std::string>{"showBannerAD"}));
 
   // Exactly the new game, in its order, with its values; and what the screen's set-up wrote.
@@ -129,6 +131,14 @@ TEST(StartScreen, FirstStartChoosesAKittenAndWritesTheNewGameIntoTheHouse) {
 
   EXPECT_TRUE(s.runUntilScene("playball")) << "still in " << s.scene() << ": "
                                            << (s.tw.world().errors().empty() ? "" : s.tw.world().errors().back());
+  // The start screen's music played through the loading screen; the house has its own.
+  int musics = 0;
+  for (auto* root : s.tw.world().roots())
+    if (root->name() == "GameMusic") {
+      ++musics;
+      EXPECT_FALSE(s.tw.world().isPersistent(*root));
+    }
+  EXPECT_EQ(musics, 1);
 }
 
 TEST(StartScreen, ConfirmTwiceAndStartTwiceActOnce) {
