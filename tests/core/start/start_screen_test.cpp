@@ -128,6 +128,7 @@ TEST(StartScreen, FirstStartChoosesAKittenAndWritesTheNewGameIntoTheHouse) {
   EXPECT_EQ(snapshot.size(), kNewGame.size() + 2);
   EXPECT_EQ(snapshot["GameLanguage"], Value(0));
   EXPECT_EQ(snapshot["MoreIconAD"], Value(1));
+  EXPECT_EQ(s.tw.world().errors(), std::vector<std::string>{});  // every sprite, clip and path was found
 
   EXPECT_TRUE(s.runUntilScene("playball")) << "still in " << s.scene() << ": "
                                            << (s.tw.world().errors().empty() ? "" : s.tw.world().errors().back());
