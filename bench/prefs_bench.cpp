@@ -69,8 +69,10 @@ void BM_PrefsWriteString(benchmark::State& state) {
   fs::path dir = freshFolder();
   {
     engine::SqlitePrefsStore store(dir);
-    std::string value = "1767225600";
-    for (auto _ : state) store.setString("last_login_time", value);
+    // Two values in turn: SQLite skips a write that changes nothing, which would flatter the figure.
+    std::string values[2] = {"1767225600", "1767312000"};
+    int i = 0;
+    for (auto _ : state) store.setString("last_login_time", values[++i & 1]);
   }
   fs::remove_all(dir);
 }
