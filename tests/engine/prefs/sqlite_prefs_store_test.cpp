@@ -226,8 +226,36 @@ TEST_F(SqlitePrefsStoreTest, SecondCopyOnTheSameFolderIsRefused) {
   }
   EXPECT_EQ(first->getInt("a"), 1);
   first.reset();
-  SqlitePrefsStore second(dir);
-  EXPECT_EQ(second.getInt("a"), 1);
+  {
+    SqlitePrefsStore second(dir);
+    EXPECT_EQ(second.getInt("a"), 1);
+  }
+
+  // Another process holds the folder; when it dies, even by a crash, the folder is free.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    try {
+      SqlitePrefsStore held(dir);
+      char ready = 1;
+      (void)!write(fds[1], &ready, 1);
+      pause();
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  close(fds[1]);
+  char ready = 0;
+  ASSERT_EQ(read(fds[0], &ready, 1), 1);
+  close(fds[0]);
+  EXPECT_THROW(SqlitePrefsStore other(dir), engine::PrefsLockedError);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  SqlitePrefsStore after(dir);
+  EXPECT_EQ(after.getInt("a"), 1);
 }
 
 TEST_F(SqlitePrefsStoreTest, FailedWriteThrowsNamingTheKeyAndKeepsTheOldValue) {
