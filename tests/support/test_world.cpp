@@ -14,6 +14,7 @@ TestWorld::TestWorld(TestWorldOptions o) {
   s.seed = o.seed;
   s.screenSize = o.screen;
   world_ = std::make_unique<engine::World>(s);
+  world_->scenes().setFinishReadsEachFrame(true);
   driver_ = std::make_unique<engine::Driver>(*world_);
 }
 

@@ -57,6 +57,7 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(const std::string& name) {
 }
 
 void SceneManager::endOfFrame() {
+  if (async_ && finishReadsEachFrame_ && !async_->read_ && async_->reading_.valid()) async_->reading_.wait();
   if (async_ && async_->read_ && async_->allowSceneActivation && !async_->done_) {
     auto op = async_;
     async_.reset();

@@ -50,6 +50,9 @@ class SceneManager {
 
   // The world calls it at the end of each frame.
   void endOfFrame();
+  // Headless runs step frames far faster than a disk reads: with this set, a frame ends
+  // only once a background read has finished, so a script sees the same frames each run.
+  void setFinishReadsEachFrame(bool finish) { finishReadsEachFrame_ = finish; }
 
  private:
   void activate(const std::string& name, const SceneFile& file);
@@ -57,6 +60,7 @@ class SceneManager {
   std::string current_;
   std::string pendingLoad_;
   std::shared_ptr<AsyncLoad> async_;
+  bool finishReadsEachFrame_ = false;
 };
 
 }  // namespace engine

@@ -118,6 +118,7 @@ int runHeadless(int argc, char** argv) {
     services.seed = args.seed;
     services.screenSize = args.screen;
     World world(services);
+    world.scenes().setFinishReadsEachFrame(true);
     // The run starts on the start screen, and like a phone the app reports one resume at launch.
     if (std::filesystem::exists(world.scenes().pathOf("loading"))) world.scenes().loadNow("loading");
     world.sendApplicationPause(false);
