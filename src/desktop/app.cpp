@@ -78,7 +78,9 @@ glm::vec2 toEngine(SDL_Window* w, int x, int y) {
 struct FakeClick {
   int x = 0, y = 0;
   double at = 0;
-  bool sent = false;
+  // The pointer arrives, the button goes down a frame later and up a frame after that, as
+  // a hand would do it.
+  int stage = 0;
 };
 
 std::vector<FakeClick> fakeClicksFromEnvironment() {
@@ -99,24 +101,27 @@ std::vector<FakeClick> fakeClicksFromEnvironment() {
   return out;
 }
 
-void pushClick(SDL_Window* window, int x, int y) {
+void pushClickStage(SDL_Window* window, FakeClick& c) {
   SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.windowID = SDL_GetWindowID(window);
-  e.motion.x = x;
-  e.motion.y = y;
-  SDL_PushEvent(&e);
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event b{};
-    b.type = type;
-    b.button.windowID = SDL_GetWindowID(window);
-    b.button.button = SDL_BUTTON_LEFT;
-    b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    b.button.clicks = 1;
-    b.button.x = x;
-    b.button.y = y;
-    SDL_PushEvent(&b);
+  if (c.stage == 0) {
+    // The display's own pointer goes there too, or its next motion would drag the press away.
+    SDL_WarpMouseInWindow(window, c.x, c.y);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.x = c.x;
+    e.motion.y = c.y;
+  } else {
+    bool down = c.stage == 1;
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = c.x;
+    e.button.y = c.y;
   }
+  SDL_PushEvent(&e);
+  ++c.stage;
 }
 
 // The clip names of content/audio/clips.json, when there is one.
@@ -359,10 +364,7 @@ int runDesktop(const DesktopArgs& args) {
     auto handleEvents = [&] {
       double now = std::chrono::duration<double>(Clock::now() - launched).count();
       for (auto& c : clicks)
-        if (!c.sent && now >= c.at) {
-          c.sent = true;
-          pushClick(sdl.window, c.x, c.y);
-        }
+        if (c.stage < 3 && (c.stage > 0 || now >= c.at)) pushClickStage(sdl.window, c);
       engine::Input& input = world.input();
       SDL_Event e;
       while (SDL_PollEvent(&e)) {

@@ -1,0 +1,196 @@
+// The real window under a display (Xvfb in CI): screenshots of the start screen in both
+// languages and of the house, checked at the places the layout puts things, and a mouse
+// click in the window that takes the kitten to the kitchen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/object.h"
+#include "engine/render/png_file.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_layout.h"
+#include "support/test_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kW = 1280, kH = 720;
+
+// The house as a returning player sees it, past the tutorial, hungry for play.
+const char* kHouseKeys =
+    "set player_cat1 string cat1\n"
+    "set player_cat1_catid int 0\n"
+    "set cat1_newplay_step int 18\n"
+    "set cat1_property_level int 1\n"
+    "set cat1_state_play int 10\n"
+    "set cat1_state_eat int 80\n"
+    "set cat1_state_sleep int 60\n"
+    "set cat1_state_bathe int 70\n"
+    "set cat1_state_shit int 90\n";
+const std::string kHouseScript = std::string("clock 2026-03-02 10:00:00\n") + kHouseKeys + "scene playball\nframes 30\n";
+
+// The same house in a test world, at the same time of day.
+std::unique_ptr<testing_support::TestWorld> houseWorld(int frames) {
+  testing_support::TestWorldOptions o;
+  o.screen = {kW, kH};
+  o.language = "English";
+  auto tw = std::make_unique<testing_support::TestWorld>(o);
+  for (auto [key, value] : {std::pair{"player_cat1_catid", 0}, {"cat1_newplay_step", 18}, {"cat1_property_level", 1},
+                            {"cat1_state_play", 10}, {"cat1_state_eat", 80}, {"cat1_state_sleep", 60},
+                            {"cat1_state_bathe", 70}, {"cat1_state_shit", 90}})
+    tw->prefs().setInt(key, value);
+  tw->prefs().setString("player_cat1", "cat1");
+  tw->loadScene("playball");
+  tw->frames(frames);
+  return tw;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+    dir_ = fs::temp_directory_path() / ("mp_window_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // Runs the game and returns its screenshot.
+  engine::PixelImage shoot(const std::string& name, const std::string& extra, const std::string& env = {},
+                           double after = 1.5) {
+    fs::path png = dir_ / (name + ".png");
+    fs::path data = dir_ / ("data_" + name);
+    std::ostringstream cmd;
+    cmd << "SDL_AUDIODRIVER=dummy " << env << " '" << MP_BINARY_DIR << "/meadowpurrs' --data-dir '" << data.string()
+        << "' --size " << kW << "x" << kH << " --screenshot '" << png.string() << "' --after " << after << " "
+        << extra << " > '" << (dir_ / (name + ".log")).string() << "' 2>&1";
+    int status = std::system(cmd.str().c_str());
+    EXPECT_EQ(status, 0) << cmd.str() << "\n" << log(name);
+    if (!fs::exists(png)) return {};
+    return engine::readPng(png);
+  }
+  std::string log(const std::string& name) {
+    std::ifstream in(dir_ / (name + ".log"));
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path writeScript(const std::string& text) {
+    fs::path f = dir_ / "script.txt";
+    std::ofstream(f) << text;
+    return f;
+  }
+
+  fs::path dir_;
+};
+
+glm::u8vec4 at(const engine::PixelImage& img, int x, int yFromBottom) {
+  int y = img.height - 1 - yFromBottom;
+  const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// Pixels of the dark ink colour of the texts inside a screen rectangle.
+int inkPixels(const engine::PixelImage& img, const engine::ScreenRect& r) {
+  int n = 0;
+  for (int y = std::max(0, int(r.min.y)); y < std::min(img.height, int(r.max.y)); ++y)
+    for (int x = std::max(0, int(r.min.x)); x < std::min(img.width, int(r.max.x)); ++x) {
+      auto c = at(img, x, y);
+      if (c.r < 140 && c.g < 110 && c.b < 100) ++n;
+    }
+  return n;
+}
+
+int differingPixels(const engine::PixelImage& a, const engine::PixelImage& b, const engine::ScreenRect& r) {
+  int n = 0;
+  for (int y = int(r.min.y); y < int(r.max.y); ++y)
+    for (int x = int(r.min.x); x < int(r.max.x); ++x) {
+      auto p = at(a, x, y), q = at(b, x, y);
+      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++n;
+    }
+  return n;
+}
+
+engine::ScreenRect rectOn(const std::string& language, const std::string& path) {
+  testing_support::TestWorldOptions o;
+  o.language = language;
+  o.screen = {kW, kH};
+  testing_support::TestWorld tw(o);
+  tw.loadScene("loading");
+  tw.frames(2);
+  return engine::screenRect(tw.at(path));
+}
+
+TEST_F(WindowTest, StartScreenShowsTheTitleInEachLanguage) {
+  engine::PixelImage en = shoot("en", "--lang en");
+  engine::PixelImage zh = shoot("zh", "--lang zh");
+  ASSERT_EQ(en.width, kW);
+  ASSERT_EQ(zh.height, kH);
+  engine::ScreenRect enTitle = rectOn("English", "Canvas - Loading/Start/Logo_e/title");
+  engine::ScreenRect zhTitle = rectOn("Chinese", "Canvas - Loading/Start/Logo_c/title");
+  EXPECT_GT(inkPixels(en, enTitle), 400) << "the English title is drawn";
+  EXPECT_GT(inkPixels(zh, zhTitle), 400) << "the Chinese title is drawn";
+  // Chinese glyphs, not the English word: the two titles differ where they are drawn.
+  EXPECT_GT(differingPixels(en, zh, zhTitle), 400);
+  // A warm backdrop, not a black or debug-blue window.
+  auto corner = at(en, 8, kH / 2);
+  EXPECT_GE(corner.r, corner.b);
+  EXPECT_GT(corner.r + corner.g + corner.b, 450);
+}
+
+TEST_F(WindowTest, HouseShowsTheNeedBarsInTheirColours) {
+  fs::path script = writeScript(kHouseScript);
+  engine::PixelImage house = shoot("house", "--lang en --script '" + script.string() + "'", {}, 0.5);
+  ASSERT_EQ(house.width, kW);
+  auto world = houseWorld(30);
+  testing_support::TestWorld& tw = *world;
+  int red = 0, white = 0;
+  for (const char* need : {"play", "eat", "shit", "bathe", "sleep"}) {
+    engine::Object& bar = tw.at(std::string("Canvas/MainUI/") + need + "/" + need + "2");
+    auto& img = bar.require<engine::Image>();
+    engine::ScreenRect r = engine::screenRect(bar);
+    float fill = img.type == engine::Image::Type::Filled ? img.fillAmount() : 1.0f;
+    int x = static_cast<int>(r.min.x + std::max(3.0f, r.size().x * fill * 0.5f));
+    int y = static_cast<int>(r.center().y);
+    auto c = at(house, x, y);
+    ASSERT_GT(fill, 0.05f) << need;
+    (img.sprite() == "State/red" ? red : white)++;
+    if (img.sprite() == "State/red")
+      EXPECT_TRUE(c.r > 180 && c.g < 150) << need << " bar should be red, is " << int(c.r) << "," << int(c.g) << ","
+                                           << int(c.b) << " at " << x << "," << y << " fill " << fill;
+    else
+      EXPECT_TRUE(c.r > 200 && c.g > 200 && c.b > 190) << need << " bar should be white, is " << int(c.r) << ","
+                                                      << int(c.g) << "," << int(c.b);
+  }
+  EXPECT_EQ(red, 1) << "only the play need is low";
+  EXPECT_EQ(white, 4);
+}
+
+// A mouse click in the window reaches the game exactly as the script's click does.
+TEST_F(WindowTest, ClickingTheEatIconInTheWindowActsLikeTheScriptsClick) {
+  glm::vec2 icon = engine::screenRect(houseWorld(2)->at("Canvas/MainUI/eat")).center();
+  std::string click = "MEADOWPURRS_CLICKS=" + std::to_string(int(icon.x)) + "," + std::to_string(kH - int(icon.y)) + "@0.2";
+  std::string plain = "--lang en --script '" + writeScript(kHouseScript).string() + "'";
+  engine::PixelImage stay = shoot("stay", plain, {}, 2.0);
+  engine::PixelImage mouse = shoot("mouse", plain, click, 2.0);
+  std::string scripted =
+      "--lang en --script '" + writeScript(kHouseScript + "click Canvas/MainUI/eat\nframes 60\n").string() + "'";
+  engine::PixelImage script = shoot("script", scripted, {}, 0.1);
+  ASSERT_EQ(stay.width, kW);
+  ASSERT_EQ(mouse.width, kW);
+  ASSERT_EQ(script.width, kW);
+  // The top bar, where the chosen need shows its ring and its value.
+  engine::ScreenRect bar{{0, kH * 0.72f}, {float(kW), float(kH)}};
+  int changed = differingPixels(stay, mouse, bar);
+  EXPECT_GT(changed, 500) << "the click changed nothing";
+  EXPECT_LT(differingPixels(mouse, script, bar), changed / 4) << "the mouse and the script disagree";
+}
+
+}  // namespace
