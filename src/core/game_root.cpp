@@ -119,13 +119,16 @@ void GameRoot::configure(const engine::Fields& f) {
 void GameRoot::awake() { inst = this; }
 
 void GameRoot::onDestroy() {
-  if (inst == this) inst = nullptr;
+  if (inst != this) return;
+  unlinkHostBridge();
+  inst = nullptr;
 }
 
 // Creation, in the order the house relies on: an error at a step ends it there.
 void GameRoot::start() {
   // 1. The instance, and 2. the stretch of full-screen backgrounds.
   inst = this;
+  linkHostBridge();
   const glm::ivec2 screen = world().screenSize();
   lashenheight = static_cast<float>(screen.y > 0 ? screen.x / screen.y * 980 : 0);
   RightShoppingPos = glm::vec3(static_cast<float>(screen.x), 0.0f, 0.0f);

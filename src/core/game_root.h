@@ -261,6 +261,7 @@ class GameRoot : public engine::Component {
   std::vector<int> item_toys;   // toy record keys now on the bar
   std::vector<int> item_sleeps;
   void SyncToyItems();
+  void SyncToyCount();
   // Tasks.
   std::vector<int> task_teams;
   std::vector<engine::Component*> cur_tasks;  // the six task rows; each offers "IsFinish"
@@ -312,6 +313,8 @@ class GameRoot : public engine::Component {
   void playMusic(int musicid, float voice);
   void trackEvent(const std::string& flag);
   void queryPurchasesInApp();
+  void linkHostBridge();
+  void unlinkHostBridge();
   double now() const;
 
   // Objects the need display redraws, bound at creation.

@@ -1,7 +1,9 @@
-// What the controller asks of the audio controller and of the host bridge.
+// What the controller asks of the audio controller and of the host bridge, and what the
+// bridge hands back to the controller.
 #include "core/game_root.h"
 #include "engine/core/world.h"
 #include "host/audio/audio_controller.h"
+#include "host/game_pay.h"
 
 namespace mp {
 
@@ -15,8 +17,32 @@ void GameRoot::playMusic(int musicid, float voice) {
   AudioController::inst->PlayMusic(musicid, voice);
 }
 
-// The host bridge sends these once it is in the game.
-void GameRoot::trackEvent(const std::string&) {}
-void GameRoot::queryPurchasesInApp() {}
+void GameRoot::trackEvent(const std::string& flag) { GamePay::GetInstance(world()).trackEvent(flag); }
+
+void GameRoot::queryPurchasesInApp() { GamePay::GetInstance(world()).queryPurchasesInApp(); }
+
+// The bridge outlives the house, so its hooks reach the controller through `inst`.
+void GameRoot::linkHostBridge() {
+  GamePayHooks& hooks = GamePay::GetInstance(world()).hooks;
+  hooks.isBannerAD = [] { return inst && inst->IsBannerAD; };
+  hooks.setBannerAD = [](bool up) {
+    if (inst) inst->IsBannerAD = up;
+  };
+  hooks.SyncAfterPurchase = [] {
+    if (!inst) return;
+    inst->SyncCoins();
+    inst->SyncFoodItems();
+    inst->SyncToyCount();
+  };
+}
+
+void GameRoot::unlinkHostBridge() {
+  engine::Object* bridge = world().findRoot("AndroidCallBack");
+  GamePay* pay = bridge ? bridge->get<GamePay>() : nullptr;
+  if (!pay) return;
+  pay->hooks.isBannerAD = nullptr;
+  pay->hooks.setBannerAD = nullptr;
+  pay->hooks.SyncAfterPurchase = nullptr;
+}
 
 }  // namespace mp

@@ -12,8 +12,9 @@ void GameRoot::GoToEatingRoom() {}
 void GameRoot::GoToSleepRoom() {}
 void GameRoot::GoToWcRoom() {}
 void GameRoot::GoToBathtub() {}
-// Shops and item bars: the toy bar.
+// Shops and item bars: the toy bar, and the toy counts after a purchase.
 void GameRoot::SyncToyItems() {}
+void GameRoot::SyncToyCount() {}
 // Daily tasks: restore or draw at start, the panel, a new draw.
 void GameRoot::refresh_task() {}
 void GameRoot::ShowTask() {}

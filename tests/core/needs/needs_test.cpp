@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "host/game_pay.h"
 
 namespace {
 
@@ -103,7 +104,9 @@ TEST(Level, OneLevelPerAssignment) {
   TablesGuard guard;
   SavedGame g;
   g.level = 3;
-  House h(g);
+  House h(g, {}, [](House& house) {
+    mp::GamePay::GetInstance(house.tw.world()).setEventTable({{"rank_4", 0, "r4"}, {"rank_5", 0, "r5"}});
+  });
   mp::Res::PropertyInfos[3].Exp = 100;
   mp::Res::PropertyInfos[4].Exp = 120;
   mp::Res::PropertyInfos[5].Exp = 500;
@@ -116,9 +119,13 @@ TEST(Level, OneLevelPerAssignment) {
   EXPECT_EQ(h.prefs().getInt("cat1_property_level"), 4);
   EXPECT_EQ(h.prefs().getInt("cat1_property_exp"), 150);
   EXPECT_EQ(h.tw.at("Canvas/MainUI/head/lv").require<engine::Text>().text(), "4");
+  EXPECT_TRUE(h.tw.host().received("trackEvent"));
+  EXPECT_EQ(h.tw.host().calls.back(), (engine::HostCall{"trackEvent", {"r4", ""}}));
   r.Cat_Exp_Value(r.Cat_Exp_Value());  // the surplus waits for the next assignment
   EXPECT_EQ(r.cat_level, 5);
   EXPECT_EQ(r.Cat_Exp_Value(), 30);
+  EXPECT_EQ(h.tw.host().calls.back(), (engine::HostCall{"trackEvent", {"r5", ""}}));
+  EXPECT_EQ(h.tw.host().calls.back(), (engine::HostCall{"trackEvent", {"r5", ""}}));
   EXPECT_FLOAT_EQ(r.head_exp->fillAmount(), 30.0f / 500.0f);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/game_root/house_fixture.h"
 #include "engine/core/world.h"
+#include "host/game_pay.h"
 
 namespace {
 
@@ -121,14 +122,21 @@ TEST(LoginLog, CountsOnlyNextDayLogins) {
     int timesBefore;
     int timesAfter;
     bool lastMoves;
+    const char* token;  // what the host hears, "" for nothing
   };
   const double day = 86400;
-  for (const Case& c :
-       {Case{"first", false, 0, 0, 1, true}, Case{"same day", true, 3600, 2, 2, false},
-        Case{"next day", true, day + 60, 2, 3, true}, Case{"next day, sixth", true, day * 1.9, 6, 7, true},
-        Case{"two days", true, 2 * day + 5, 3, 3, false}, Case{"clock back", true, -0.5 * day, 3, 3, false}}) {
+  const Case cases[] = {{"first", false, 0, 0, 1, true, "t1"},
+                        {"same day", true, 3600, 2, 2, false, ""},
+                        {"next day, third", true, day + 60, 2, 3, true, "t2"},
+                        {"next day, fourth", true, day + 60, 3, 4, true, ""},
+                        {"next day, seventh", true, day * 1.9, 6, 7, true, "t3"},
+                        {"two days", true, 2 * day + 5, 2, 2, false, ""},
+                        {"clock back", true, -0.5 * day, 2, 2, false, ""}};
+  for (const Case& c : cases) {
     long long last = 0;
     House h({}, {}, [&](House& house) {
+      mp::GamePay::GetInstance(house.tw.world())
+          .setEventTable({{"loginfor_1d", 0, "t1"}, {"loginfor_2d", 0, "t2"}, {"loginfor_3d", 0, "t3"}});
       if (!c.hasLast) return;
       last = static_cast<long long>(house.tw.clock().now() - c.sinceLast);
       house.prefs().setString("last_login_time", std::to_string(last));
@@ -140,6 +148,15 @@ TEST(LoginLog, CountsOnlyNextDayLogins) {
       EXPECT_NEAR(stored, h.tw.clock().now(), 2.0) << c.name;
     else
       EXPECT_EQ(stored, last) << c.name;
+    std::vector<engine::HostCall> events;
+    for (const auto& call : h.tw.host().calls)
+      if (call.method == "trackEvent") events.push_back(call);
+    if (*c.token) {
+      ASSERT_EQ(events.size(), 1u) << c.name;
+      EXPECT_EQ(events[0].args, (std::vector<std::string>{c.token, ""})) << c.name;
+    } else {
+      EXPECT_TRUE(events.empty()) << c.name;
+    }
   }
 }
 
