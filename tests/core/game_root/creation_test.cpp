@@ -40,6 +40,8 @@ TEST(GameRootCreation, RestoresTheSavedKittenAndDrawsIt) {
   EXPECT_TRUE(h.tw.at("Canvas/sleeproom/potion1").activeSelf());
   EXPECT_TRUE(h.tw.at("Canvas/livingroom/potion1").activeSelf());
   EXPECT_TRUE(h.tw.world().errors().empty()) << h.tw.world().errors().front();
+  // The last step asks the store for purchases that were paid but not yet credited.
+  EXPECT_TRUE(h.tw.host().received("queryPurchasesInApp"));
 }
 
 TEST(GameRootCreation, StretchHeightFollowsTheScreenShape) {
