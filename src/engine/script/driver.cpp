@@ -1,6 +1,7 @@
 #include "engine/script/driver.h"
 
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/physics/camera.h"
 #include "engine/physics/collider.h"
@@ -9,6 +10,10 @@
 #include "engine/ui/rect_layout.h"
 
 namespace engine {
+
+Driver::Driver(World& world, double frameTime) : world_(world), frameTime_(frameTime) {
+  world_.scenes().setFinishReadsEachFrame(true);
+}
 
 void Driver::frames(int count) {
   for (int i = 0; i < count; ++i) world_.step(frameTime_);

@@ -11,7 +11,9 @@ class Object;
 
 class Driver {
  public:
-  explicit Driver(World& world, double frameTime = 1.0 / 60.0) : world_(world), frameTime_(frameTime) {}
+  // A driven world steps frames far faster than a disk reads, so it finishes every
+  // background scene read within the frame: a script sees the same frames each run.
+  explicit Driver(World& world, double frameTime = 1.0 / 60.0);
 
   void frames(int count);
   // Runs frames until `seconds` of game time have passed (at least one frame).
