@@ -347,11 +347,16 @@ int runDesktop(const DesktopArgs& args) {
       mixer.reportLengths(world.audio(), audioManifestClips(world.contentDir()));
     }
 
+    double buildSeconds = 0, drawSeconds = 0, stepSeconds = 0, swapSeconds = 0;  // for --stats
     auto drawFrame = [&] {
       world.setScreenSize(drawableSize(sdl.window));
+      auto t0 = Clock::now();
       engine::DrawList list = engine::buildDrawList(world, *metrics);
       overlay.draw(list);
+      auto t1 = Clock::now();
       renderer.drawFrame(list);
+      buildSeconds += std::chrono::duration<double>(t1 - t0).count();
+      drawSeconds += std::chrono::duration<double>(Clock::now() - t1).count();
     };
     auto shoot = [&](const std::filesystem::path& file) {
       drawFrame();
@@ -457,6 +462,7 @@ int runDesktop(const DesktopArgs& args) {
       last = now;
       // Like a phone app in the background, the game waits while the window is away.
       if (focused) world.step(dt);
+      stepSeconds += std::chrono::duration<double>(Clock::now() - now).count();
       overlay.update(dt);
       drawFrame();
       ++statsFrames;
@@ -464,13 +470,16 @@ int runDesktop(const DesktopArgs& args) {
         firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
         statsFrom = Clock::now();
         statsFrames = 0;
+        buildSeconds = drawSeconds = stepSeconds = swapSeconds = 0;
       }
       double sinceLaunch = std::chrono::duration<double>(Clock::now() - launched).count();
       if (!args.screenshot.empty() && sinceLaunch >= args.after) {
         engine::writePng(args.screenshot, renderer.readScreen());
         running = false;
       }
+      auto beforeSwap = Clock::now();
       SDL_GL_SwapWindow(sdl.window);
+      swapSeconds += std::chrono::duration<double>(Clock::now() - beforeSwap).count();
     }
     if (args.stats) {
       double secs = std::chrono::duration<double>(Clock::now() - statsFrom).count();
@@ -478,6 +487,10 @@ int runDesktop(const DesktopArgs& args) {
       std::printf("first frame after %.0f ms\n%d frames in %.2f s after it: %.1f frames per second\n"
                   "resident memory %.1f MB\n",
                   firstFrameMs, statsFrames, secs, secs > 0 ? statsFrames / secs : 0.0, residentMegabytes());
+      if (statsFrames > 0)
+        std::printf("per frame: game %.2f ms, draw list %.2f ms, drawing %.2f ms, showing %.2f ms\n",
+                    stepSeconds * 1e3 / statsFrames, buildSeconds * 1e3 / statsFrames, drawSeconds * 1e3 / statsFrames,
+                    swapSeconds * 1e3 / statsFrames);
     }
     world.prefs().quietMoment();
     return 0;

@@ -48,7 +48,7 @@ Font::Font(const std::filesystem::path& file) {
   if (!in)
     throw engine::EngineError("font " + file.string() +
                               " cannot be read; install fonts-wqy-microhei or set MEADOWPURRS_FONT");
-  data_.assign(std::istreambuf_iterator<char>(in), {});
+  file_ = file;
   if (!TTF_WasInit() && TTF_Init() != 0) throw engine::EngineError(std::string("SDL_ttf: ") + TTF_GetError());
   if (!sized(32, false)) throw engine::EngineError("font " + file.string() + " is not a font SDL_ttf reads: " + TTF_GetError());
 }
@@ -62,8 +62,8 @@ TTF_Font* Font::sized(int px, bool bold) {
   // One face per weight, resized as needed: opening a face costs far more than resizing it.
   auto it = fonts_.find(bold);
   if (it == fonts_.end()) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
-    TTF_Font* f = TTF_OpenFontRW(rw, 1, px);
+    // Read from the file as glyphs are needed, rather than holding all of it in memory.
+    TTF_Font* f = TTF_OpenFont(file_.c_str(), px);
     if (!f) return nullptr;
     if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);

@@ -37,7 +37,7 @@ class Font {
 
  private:
   TTF_Font* sized(int pixelSize, bool bold);
-  std::vector<unsigned char> data_;
+  std::filesystem::path file_;
   struct Face {
     TTF_Font* font;
     int size;

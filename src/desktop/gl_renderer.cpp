@@ -216,8 +216,15 @@ GlRenderer::Texture GlRenderer::upload(engine::PixelImage image, bool repeat) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // Interface pictures are painted at the screen's own size and need no smaller copies;
+  // the textures on shapes are seen from afar and do. (Software renderers pay dearly for
+  // sampling those copies.)
+  if (repeat) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -405,6 +412,10 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
   // Opaque shapes first, then the see-through ones (water, glass) over them.
   for (int pass = 0; pass < 2; ++pass) {
     glDepthMask(pass == 0 ? GL_TRUE : GL_FALSE);
+    if (pass == 0)
+      glDisable(GL_BLEND);
+    else
+      glEnable(GL_BLEND);
     for (const auto& m : list.meshes) {
       bool clearish = m.color.a < 0.999f;
       if (clearish != (pass == 1)) continue;
@@ -437,22 +448,14 @@ void GlRenderer::drawInterface(const engine::DrawList& list) {
   glUniform1i(loc(uiProgram_, "uTexture"), 0);
   GLint uMode = loc(uiProgram_, "uMode");
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(uiVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-  for (const auto& b : list.ui) {
-    if (b.vertices.empty()) continue;
-    if (b.clip) {
-      glm::ivec2 lo = glm::ivec2(glm::floor(b.clip->min)), hi = glm::ivec2(glm::ceil(b.clip->max));
-      if (hi.x <= lo.x || hi.y <= lo.y) continue;
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-    uiScratch_.clear();
-    uiScratch_.reserve(b.vertices.size() * 8);
+  // Every vertex of the frame goes up in one buffer before anything is drawn, and new
+  // glyphs reach the atlas before it is used: changing either while draws are queued
+  // would make the driver wait for them.
+  uiScratch_.clear();
+  std::vector<std::pair<GLint, GLsizei>> ranges(list.ui.size(), {0, 0});
+  for (size_t bi = 0; bi < list.ui.size(); ++bi) {
+    const auto& b = list.ui[bi];
     bool glyphs = b.texture.kind == engine::UiTexture::Kind::Glyphs;
-    // Glyphs first go into the atlas, which may start over once full.
     // A second pass picks up glyphs again when the atlas started over during the first.
     std::vector<AtlasSlot> slots;
     if (glyphs) {
@@ -461,6 +464,7 @@ void GlRenderer::drawInterface(const engine::DrawList& list) {
       if (atlasGeneration_ != generation)
         for (size_t i = 0; i < slots.size(); ++i) slots[i] = glyph(b.glyphs[i]);
     }
+    GLint first = static_cast<GLint>(uiScratch_.size() / 8);
     for (const auto& v : b.vertices) {
       glm::vec2 uv = v.uv;
       if (glyphs) {
@@ -470,7 +474,23 @@ void GlRenderer::drawInterface(const engine::DrawList& list) {
       }
       uiScratch_.insert(uiScratch_.end(), {v.pos.x, v.pos.y, uv.x, uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
     }
-    if (uiScratch_.empty()) continue;
+    ranges[bi] = {first, static_cast<GLsizei>(uiScratch_.size() / 8 - first)};
+  }
+  if (uiScratch_.empty()) return;
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  glBufferData(GL_ARRAY_BUFFER, uiScratch_.size() * sizeof(float), uiScratch_.data(), GL_STREAM_DRAW);
+  for (size_t bi = 0; bi < list.ui.size(); ++bi) {
+    const auto& b = list.ui[bi];
+    if (ranges[bi].second == 0) continue;
+    if (b.clip) {
+      glm::ivec2 lo = glm::ivec2(glm::floor(b.clip->min)), hi = glm::ivec2(glm::ceil(b.clip->max));
+      if (hi.x <= lo.x || hi.y <= lo.y) continue;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
     switch (b.texture.kind) {
       case engine::UiTexture::Kind::Glyphs:
         glBindTexture(GL_TEXTURE_2D, atlas_);
@@ -489,8 +509,7 @@ void GlRenderer::drawInterface(const engine::DrawList& list) {
         glUniform1i(uMode, 0);
         break;
     }
-    glBufferData(GL_ARRAY_BUFFER, uiScratch_.size() * sizeof(float), uiScratch_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiScratch_.size() / 8));
+    glDrawArrays(GL_TRIANGLES, ranges[bi].first, ranges[bi].second);
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);

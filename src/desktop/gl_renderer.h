@@ -80,7 +80,7 @@ class GlRenderer : public engine::Renderer {
   Texture white_;
   // The glyph atlas: one channel, filled shelf by shelf.
   GLuint atlas_ = 0;
-  static constexpr int kAtlasSize = 2048;
+  static constexpr int kAtlasSize = 1024;
   glm::ivec2 atlasPen_{1, 1};
   int shelfHeight_ = 0;
   int atlasGeneration_ = 0;
