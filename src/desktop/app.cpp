@@ -135,6 +135,35 @@ std::vector<std::string> audioManifestClips(const std::filesystem::path& content
   return out;
 }
 
+// A card alone in the window until the player closes it (or a while has passed, so an
+// unattended run ends by itself).
+void showAndWait(SDL_Window* window, Font& font, Overlay& overlay, const std::string& title, const std::string& text,
+                 const DesktopArgs& args) {
+  engine::World bare;
+  GlRenderer renderer(bare, font);
+  overlay.dialog(title, text, {{"OK", nullptr}});
+  auto until = Clock::now() + std::chrono::duration<double>(args.screenshot.empty() ? 30.0 : args.after);
+  bool shot = false;
+  while (overlay.modal() && Clock::now() < until) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) overlay.back();
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) overlay.back();
+      if (e.type == SDL_MOUSEBUTTONDOWN) overlay.click(toEngine(window, e.button.x, e.button.y), drawableSize(window));
+    }
+    engine::DrawList list;
+    list.screen = drawableSize(window);
+    overlay.draw(list);
+    renderer.drawFrame(list);
+    if (!args.screenshot.empty() && !shot) {
+      engine::writePng(args.screenshot, renderer.readScreen());
+      shot = true;
+    }
+    SDL_GL_SwapWindow(window);
+    SDL_Delay(16);
+  }
+}
+
 }  // namespace
 
 bool parseDesktopArgs(int argc, char** argv, DesktopArgs& a, std::string& problem) {
@@ -304,8 +333,9 @@ int runDesktop(const DesktopArgs& args) {
     try {
       store = std::make_unique<engine::SqlitePrefsStore>(dataDir);
     } catch (const engine::PrefsLockedError& e) {
+      // Another game holds the data folder: say so in the window, then leave it alone.
       std::cerr << "meadowpurrs: " << e.what() << "\n";
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Meadow Purrs", e.what(), sdl.window);
+      showAndWait(sdl.window, font, overlay, "Meadow Purrs is already open", e.what(), args);
       return 2;
     }
     if (!store->notice().empty()) {

@@ -306,6 +306,8 @@ void GlRenderer::prepare(const engine::DrawList& list) {
   for (const auto& m : list.meshes)
     if (!m.texture.empty()) want(m.texture, 1.0f);
   if (wanted.empty()) return;
+  // The manifests are read on first use; read them here, before the painters share them.
+  world_.resources().sprites();
   // Painting is plain arithmetic on the processor: a new screen's pictures are painted
   // side by side, and only the upload waits for the graphics driver.
   std::vector<Painted> painted(wanted.size());

@@ -70,7 +70,8 @@ SynthClip toStereo(const Mono& m, float gain, float width = 0.0f) {
   c.samples.resize(m.v.size() * 2);
   float peak = 1e-6f;
   for (float x : m.v) peak = std::max(peak, std::abs(x));
-  float k = gain / std::max(peak, 1.0f);
+  // Every clip is brought to its own loudness, however its parts happened to add up.
+  float k = gain / peak;
   for (size_t i = 0; i < m.v.size(); ++i) {
     float x = m.v[i] * k;
     float l = x * (1.0f - width), r = x * (1.0f + width);
@@ -118,16 +119,16 @@ SoundKind soundKindFor(const std::string& name) {
   if (has(s, {"purr", "hulu"})) return SoundKind::Purr;
   if (has(s, {"yawn", "sleep", "dahaqian", "shuijiao"})) return SoundKind::Yawn;
   if (has(s, {"bubble", "paomo", "foam", "soap"})) return SoundKind::Bubbles;
+  if (has(s, {"swing", "qiuqian", "whoosh", "slide", "fly"})) return SoundKind::Whoosh;
   if (has(s, {"water", "splash", "shower", "bath", "xizao", "fish", "shui"})) return SoundKind::Splash;
   if (has(s, {"coin", "gold", "jinbi", "money", "pay", "buy", "gem", "stone"})) return SoundKind::Coin;
-  if (has(s, {"chime", "reward", "finish", "task", "level", "win", "success", "star", "got", "gift", "prize",
-               "lottery", "complete", "sign"}))
+  if (has(s, {"chime", "reward", "finish", "done", "task", "level", "success", "star", "got", "gift", "prize",
+               "lottery", "complete", "sign", "flower", "alarm", "microwave", "start"}))
     return SoundKind::Chime;
-  if (has(s, {"swing", "qiuqian", "whoosh", "slide", "fly"})) return SoundKind::Whoosh;
   if (has(s, {"jump", "boing", "tiao", "trampoline", "ball"})) return SoundKind::Boing;
-  if (has(s, {"eat", "crunch", "food", "chi", "juice", "ice"})) return SoundKind::Crunch;
+  if (has(s, {"eat", "crunch", "food", "chi", "juice", "ice", "litter"})) return SoundKind::Crunch;
   if (has(s, {"door", "knock", "fridge", "wc", "toilet"})) return SoundKind::Knock;
-  if (has(s, {"click", "button", "btn", "tap", "press"})) return SoundKind::Click;
+  if (has(s, {"click", "button", "btn", "tap", "press", "camera", "tv", "piece", "panel"})) return SoundKind::Click;
   return SoundKind::Pop;
 }
 

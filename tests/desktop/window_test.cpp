@@ -193,4 +193,48 @@ TEST_F(WindowTest, ClickingTheEatIconInTheWindowActsLikeTheScriptsClick) {
   EXPECT_LT(differingPixels(mouse, script, bar), changed / 4) << "the mouse and the script disagree";
 }
 
+// The player is told, in the window, when the saved game could not be read (it is kept
+// aside) and when another copy holds the data folder.
+TEST_F(WindowTest, StoreNoticesAreShownInTheWindow) {
+  fs::path data = dir_ / "data_broken";
+  fs::create_directories(data);
+  std::ofstream(data / "prefs.sqlite") << "this is not a saved game, but it must not be lost";
+  engine::PixelImage shot = shoot("broken", "--lang en", {}, 1.0);
+  ASSERT_EQ(shot.width, kW);
+  // The notice ribbon runs along the top with its words in ink.
+  EXPECT_GT(inkPixels(shot, {{kW * 0.3f, kH * 0.86f}, {kW * 0.7f, kH * 0.99f}}), 300) << log("broken");
+  bool keptAside = false;
+  for (auto& e : fs::directory_iterator(data))
+    if (e.path().filename() != "prefs.sqlite" && e.path().filename().string().rfind("prefs", 0) == 0) {
+      std::ifstream in(e.path());
+      std::string text((std::istreambuf_iterator<char>(in)), {});
+      keptAside = keptAside || text.find("must not be lost") != std::string::npos;
+    }
+  EXPECT_TRUE(keptAside) << "the unreadable file is kept under another name";
+}
+
+TEST_F(WindowTest, ASecondCopyOnTheSameFolderSaysSoAndStops) {
+  fs::path data = dir_ / "data_shared";
+  std::string first = "SDL_AUDIODRIVER=dummy '" + std::string(MP_BINARY_DIR) + "/meadowpurrs' --data-dir '" +
+                      data.string() + "' --size 640x360 --screenshot '" + (dir_ / "first.png").string() +
+                      "' --after 6 > /dev/null 2>&1 &";
+  ASSERT_EQ(std::system(first.c_str()), 0);
+  // Wait until the first copy holds the folder.
+  for (int i = 0; i < 100 && !fs::exists(data / "prefs.lock"); ++i) ::usleep(50000);
+  ::usleep(300000);
+  fs::path png = dir_ / "second.png";
+  std::string second = "SDL_AUDIODRIVER=dummy '" + std::string(MP_BINARY_DIR) + "/meadowpurrs' --data-dir '" +
+                       data.string() + "' --size " + std::to_string(kW) + "x" + std::to_string(kH) +
+                       " --screenshot '" + png.string() + "' --after 0.5 > '" + (dir_ / "second.log").string() +
+                       "' 2>&1";
+  int status = std::system(second.c_str());
+  EXPECT_NE(status, 0);
+  EXPECT_NE(log("second").find("close it first"), std::string::npos) << log("second");
+  ASSERT_TRUE(fs::exists(png));
+  engine::PixelImage shot = engine::readPng(png);
+  EXPECT_GT(inkPixels(shot, {{kW * 0.3f, kH * 0.3f}, {kW * 0.7f, kH * 0.7f}}), 500) << "the card with the message";
+  // Let the first copy finish before the folder goes.
+  for (int i = 0; i < 200 && !fs::exists(dir_ / "first.png"); ++i) ::usleep(50000);
+}
+
 }  // namespace
