@@ -338,10 +338,8 @@ int runDesktop(const DesktopArgs& args) {
       showAndWait(sdl.window, font, overlay, "Meadow Purrs is already open", e.what(), args);
       return 2;
     }
-    if (!store->notice().empty()) {
-      engine::logWarning(store->notice());
-      overlay.notice(store->notice(), 10.0);
-    }
+    // The store logs its notice itself; the player reads it in the window.
+    if (!store->notice().empty()) overlay.notice(store->notice(), 10.0);
 
     phase("store open");
     MixerAudio mixer;

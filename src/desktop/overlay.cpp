@@ -85,11 +85,13 @@ void Overlay::sprite(engine::DrawList& list, const Layout& l, const std::string&
   list.ui.push_back(std::move(b));
 }
 
-void Overlay::text(engine::DrawList& list, const Layout& l, const std::string& s, glm::vec2 centre, float width,
-                   int size, bool bold, glm::vec4 colour) const {
-  // Lines broken at blanks or between wide characters, each centred.
-  std::vector<std::vector<std::pair<char32_t, engine::GlyphBox>>> lines(1);
-  std::vector<float> widths(1, 0.0f);
+Overlay::Lines Overlay::wrap(const std::string& s, float width, int size, bool bold) const {
+  // Lines broken at blanks or between wide characters.
+  Lines out;
+  out.lines.resize(1);
+  out.widths.assign(1, 0.0f);
+  auto& lines = out.lines;
+  auto& widths = out.widths;
   for (char32_t cp : engine::decodeUtf8(s)) {
     if (cp == U'\n') {
       lines.emplace_back();
@@ -119,6 +121,14 @@ void Overlay::text(engine::DrawList& list, const Layout& l, const std::string& s
     lines.back().push_back({cp, g});
     widths.back() += g.advance;
   }
+  return out;
+}
+
+void Overlay::text(engine::DrawList& list, const Layout& l, const std::string& s, glm::vec2 centre, float width,
+                   int size, bool bold, glm::vec4 colour) const {
+  Lines wrapped = wrap(s, width, size, bold);
+  const auto& lines = wrapped.lines;
+  const auto& widths = wrapped.widths;
   float lh = metrics_.lineHeight(size) * 1.1f;
   float top = centre.y + lh * lines.size() * 0.5f;
   engine::UiBatch b;
@@ -144,9 +154,11 @@ void Overlay::draw(engine::DrawList& list) const {
   float y = 1080 - 40;
   for (const auto& n : notices_) {
     float a = static_cast<float>(std::min(1.0, n.left / 0.5));
-    sprite(list, l, "Common/ribbon", {360, y - 90, 1200, 90}, {1, 1, 1, a}, 40);
-    text(list, l, n.text, {960, y - 45}, 1120, 30, false, kInk * glm::vec4(1, 1, 1, a));
-    y -= 110;
+    // The ribbon grows with its words.
+    float h = std::max(90.0f, wrap(n.text, 1120, 30, false).lines.size() * metrics_.lineHeight(30) * 1.1f + 40);
+    sprite(list, l, "Common/ribbon", {360, y - h, 1200, h}, {1, 1, 1, a}, 40);
+    text(list, l, n.text, {960, y - h / 2}, 1120, 30, false, kInk * glm::vec4(1, 1, 1, a));
+    y -= h + 20;
   }
   if (dialogs_.empty()) return;
   const Dialog& d = dialogs_.front();

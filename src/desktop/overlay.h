@@ -46,6 +46,11 @@ class Overlay {
     float scale;
     glm::vec2 origin;  // the reference canvas's bottom left on the screen
   };
+  struct Lines {
+    std::vector<std::vector<std::pair<char32_t, engine::GlyphBox>>> lines;
+    std::vector<float> widths;
+  };
+  Lines wrap(const std::string& s, float width, int size, bool bold) const;
   Layout layoutFor(glm::ivec2 screen) const;
   glm::vec4 buttonRect(const Dialog& d, size_t i) const;  // canvas units x, y, w, h
   void text(engine::DrawList& list, const Layout& l, const std::string& s, glm::vec2 centre, float width, int size,
