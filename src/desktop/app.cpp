@@ -394,8 +394,12 @@ int runDesktop(const DesktopArgs& args) {
     // Clicks a test asks for (MEADOWPURRS_CLICKS="x,y@seconds;..." in window coordinates)
     // go through the same event queue as the mouse's.
     std::vector<FakeClick> clicks = fakeClicksFromEnvironment();
+    // Screenshot and test clicks count from the first frame of play (after a script), so
+    // a slow start-up does not change what they see.
+    bool playing = false;
+    auto playStart = Clock::now();
     auto handleEvents = [&] {
-      double now = std::chrono::duration<double>(Clock::now() - launched).count();
+      double now = playing ? std::chrono::duration<double>(Clock::now() - playStart).count() : 0.0;
       for (auto& c : clicks)
         if (c.stage < 3 && (c.stage > 0 || now >= c.at)) pushClickStage(sdl.window, c);
       engine::Input& input = world.input();
@@ -482,7 +486,8 @@ int runDesktop(const DesktopArgs& args) {
     double firstFrameMs = -1;
     auto statsFrom = last;
     int statsFrames = 0;
-    last = Clock::now();
+    last = playStart = Clock::now();
+    playing = true;
     while (running) {
       handleEvents();
       auto now = Clock::now();
@@ -500,8 +505,8 @@ int runDesktop(const DesktopArgs& args) {
         statsFrames = 0;
         buildSeconds = drawSeconds = stepSeconds = swapSeconds = 0;
       }
-      double sinceLaunch = std::chrono::duration<double>(Clock::now() - launched).count();
-      if (!args.screenshot.empty() && sinceLaunch >= args.after) {
+      double played = std::chrono::duration<double>(Clock::now() - playStart).count();
+      if (!args.screenshot.empty() && played >= args.after) {
         engine::writePng(args.screenshot, renderer.readScreen());
         running = false;
       }

@@ -1,5 +1,7 @@
 // The windowed game: `meadowpurrs [--data-dir DIR] [--lang zh|en] [--seed N]
-// [--screenshot FILE --after SECONDS] [--script FILE] [--size WxH] [--no-vsync] [--stats]`.
+// [--screenshot FILE --after SECONDS] [--script FILE] [--size WxH] [--no-vsync] [--stats]
+// [--sprite-sheet FILE]`. The screenshot is taken SECONDS after the first frame of play
+// (after the script, when there is one).
 #pragma once
 #include <filesystem>
 #include <optional>
