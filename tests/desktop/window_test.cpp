@@ -178,10 +178,10 @@ TEST_F(WindowTest, ClickingTheEatIconInTheWindowActsLikeTheScriptsClick) {
   glm::vec2 icon = engine::screenRect(houseWorld(2)->at("Canvas/MainUI/eat")).center();
   std::string click = "MEADOWPURRS_CLICKS=" + std::to_string(int(icon.x)) + "," + std::to_string(kH - int(icon.y)) + "@0.2";
   std::string plain = "--lang en --script '" + writeScript(kHouseScript).string() + "'";
-  engine::PixelImage stay = shoot("stay", plain, {}, 2.0);
-  engine::PixelImage mouse = shoot("mouse", plain, click, 2.0);
+  engine::PixelImage stay = shoot("stay", plain, {}, 2.8);
+  engine::PixelImage mouse = shoot("mouse", plain, click, 2.8);
   std::string scripted =
-      "--lang en --script '" + writeScript(kHouseScript + "click Canvas/MainUI/eat\nframes 60\n").string() + "'";
+      "--lang en --script '" + writeScript(kHouseScript + "click Canvas/MainUI/eat\nframes 150\n").string() + "'";
   engine::PixelImage script = shoot("script", scripted, {}, 0.1);
   ASSERT_EQ(stay.width, kW);
   ASSERT_EQ(mouse.width, kW);
