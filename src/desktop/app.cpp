@@ -10,6 +10,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "desktop/font.h"
@@ -483,6 +484,7 @@ int runDesktop(const DesktopArgs& args) {
       if (status != 0) return status;
     }
 
+    std::set<std::string> reportedFaults;
     double firstFrameMs = -1;
     auto statsFrom = last;
     int statsFrames = 0;
@@ -494,7 +496,20 @@ int runDesktop(const DesktopArgs& args) {
       double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameTime);
       last = now;
       // Like a phone app in the background, the game waits while the window is away.
-      if (focused) world.step(dt);
+      if (focused) {
+        try {
+          world.step(dt);
+        } catch (const engine::EngineError& e) {
+          // A fault in the game's content ends what it was doing, not the game: it is
+          // logged and shown once, and the frame's input is let go so it does not repeat.
+          std::string what = e.what();
+          if (reportedFaults.insert(what).second) {
+            engine::logError(what);
+            overlay.notice("Something went wrong: " + what, 8.0);
+          }
+          world.input().endFrame();
+        }
+      }
       stepSeconds += std::chrono::duration<double>(Clock::now() - now).count();
       overlay.update(dt);
       drawFrame();
