@@ -79,7 +79,8 @@ void ShowEffect::bindParts() {
   gotitem = &popup.at("gotitem_bg/gotitem").require<engine::Image>();
   GoldEffect = &popup.at("GoldEffect");
   ItemEffect = &popup.at("ItemEffect");
-  for (size_t i = 0; i < effects.size(); ++i) effects[i] = &popup.at("effects/effect" + std::to_string(i + 1));
+  engine::Object** decorations[] = {&effect1, &effect2, &effect3, &effect4, &effect5, &effect6, &effect7, &effect8};
+  for (int i = 0; i < 8; ++i) *decorations[i] = &popup.at("effects/effect" + std::to_string(i + 1));
   catlevel = &popup.at("level_bg/catlevel").require<engine::Text>();
   gold_count = &popup.at("level_bg/gold_count").require<engine::Text>();
   rewardcount = &popup.at("gotitem_bg/rewardcount").require<engine::Text>();
@@ -170,7 +171,8 @@ void ShowEffect::showLevelPage() {
 
 void ShowEffect::seteffectscale(float curscale) {
   bindParts();
-  for (engine::Object* e : effects) e->localScale() = glm::vec3(curscale);
+  for (engine::Object* e : {effect1, effect2, effect3, effect4, effect5, effect6, effect7, effect8})
+    e->localScale() = glm::vec3(curscale);
 }
 
 void ShowEffect::CloseEffect() {
@@ -179,8 +181,8 @@ void ShowEffect::CloseEffect() {
   GameRoot& root = requireGameRoot(world());
   playEconomySound(world(), 70);
   EffectsGameObject->setActive(false);
-  engine::Object* rate = canvasRoot(world()).find("Rate");
-  if (!(rate && rate->activeInHierarchy()) && root.roomid != 4 && root.isLockAction() && !root.IsBannerAD) {
+  const bool rateShowing = canvasRoot(world()).at("Rate").activeInHierarchy();
+  if (!rateShowing && root.roomid != 4 && root.isLockAction() && !root.IsBannerAD) {
     showBannerAd(world());
     root.IsBannerAD = true;
   }

@@ -1,7 +1,6 @@
 // The reward popup on "GameData": a gained item or gold with its amount, or the level-up
 // page with the level's gold and the props it unlocks. It pays what it shows when closed.
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,9 @@ class ShowEffect : public engine::Component {
   engine::Image* gotitem = nullptr;
   engine::Object* GoldEffect = nullptr;
   engine::Object* ItemEffect = nullptr;
-  std::array<engine::Object*, 8> effects{};  // effect1 .. effect8, sized by the room
+  // The decorations, sized by the room.
+  engine::Object *effect1 = nullptr, *effect2 = nullptr, *effect3 = nullptr, *effect4 = nullptr;
+  engine::Object *effect5 = nullptr, *effect6 = nullptr, *effect7 = nullptr, *effect8 = nullptr;
   engine::Text* catlevel = nullptr;
   engine::Text* rewardcount = nullptr;
   engine::Text* moodtext = nullptr;

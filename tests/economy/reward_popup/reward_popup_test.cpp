@@ -1,5 +1,7 @@
 // The reward popup: what each page shows, that it pays only when it closes, the level
 // page that closes by itself, the end of the tutorial, and the "got it" banner.
+#include <set>
+
 #include "economy/house_fixture.h"
 #include "engine/ui/button.h"
 
@@ -72,6 +74,25 @@ TEST_F(Popup, AnItemShowsItsPictureAndTitleAndCountsOnClosing) {
   EXPECT_EQ(prefs().getInt("cat1_items_12"), 0);
   EXPECT_EQ(gems(), 13);
   EXPECT_EQ(text("Canvas/MainUI/money/Text"), "13");
+}
+
+TEST_F(Popup, EveryItemARewardCanGrantHasItsPicture) {
+  open();
+  std::set<int> granted;
+  for (const auto& [id, r] : mp::Res::RewardInfos) granted.insert(r.Itemid);
+  for (const auto& [id, r] : mp::Res::SignRewardInfos) granted.insert(r.ItemId);
+  for (const auto& [id, r] : mp::Res::PromotionInfos) granted.insert(r.ItemId);
+  for (const auto& [id, r] : mp::Res::UnLockedPropInfos) granted.insert(r.PropId);
+  for (const auto& [id, r] : mp::Res::FoodInfos) granted.insert(r.ItemId);
+  for (const auto& [id, r] : mp::Res::ToyInfos) granted.insert(r.ItemId);
+  granted.erase(1);  // gold shows its pile of coins
+  ASSERT_FALSE(granted.empty());
+  for (int item : granted) {
+    popup().ShowEffects(1, item, 1, 0);
+    EXPECT_EQ(image(P + "gotitem_bg/gotitem").sprite(), "Props/prop_" + std::to_string(item));
+    EXPECT_NE(world().resources().sprite("Props/prop_" + std::to_string(item)), nullptr) << item;
+  }
+  EXPECT_TRUE(world().errors().empty()) << world().errors().front();
 }
 
 TEST_F(Popup, AMoodBonusIsShownInBothLanguagesAndRaisesPlayStepByStep) {

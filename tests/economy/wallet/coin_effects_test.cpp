@@ -164,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, Tooltip,
                          ::testing::Values(TipCase{"Chinese", mp::RefuseType::NoEatFullToPlay,
                                                    "饥饿值低于20%，不能去游乐场玩耍，带小猫去吃饭吧"},
                                            TipCase{"English", mp::RefuseType::NoSleepFullToMiniGame,
-                                                   "Kitten is too sleepy to play mini games. Take it to go to bed."}));
+                                                   "Kitten is too sleepy to play mini games. Take it to go to bed."}),
+                         [](const ::testing::TestParamInfo<TipCase>& info) {
+                           return std::string(info.param.language);
+                         });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "economy/house_fixture.h"
 #include "economy/text_hint.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_layout.h"
 
 namespace {
 
@@ -80,6 +81,12 @@ TEST_P(LackOfMoney, OpensTheDialogWithItsTextAndOneButtonRow) {
   EXPECT_TRUE(active("Canvas/TextHint"));
   EXPECT_EQ(text("Canvas/TextHint/TextHint/boxtext"), c.text);
   EXPECT_FLOAT_EQ(tw->at("Canvas/TextHint/TextHint/boxtext").localPosition().y, c.textY);
+  // That far above the dialog's middle on the screen, not on top of a place laid out elsewhere.
+  const glm::vec2 middle = engine::screenPosition(tw->at("Canvas/TextHint/TextHint"));
+  const glm::vec2 at = engine::screenPosition(tw->at("Canvas/TextHint/TextHint/boxtext"));
+  const float scale = engine::canvasScaleFactor(tw->at("Canvas/TextHint/TextHint"));
+  EXPECT_NEAR(std::abs(at.y - middle.y) / scale, c.textY, 0.01f);
+  EXPECT_NEAR(at.x, middle.x, 0.01f);
   for (const char* group : {"OKBtn", "BuyGold", "PlayVideo", "BuyStone"})
     EXPECT_EQ(tw->at(std::string("Canvas/TextHint/TextHint/") + group).activeSelf(), std::string(group) == c.group)
         << group;
@@ -103,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "BuyStoneBtn_e", 24},
         NoticeCase{"Chinese", &mp::GameRoot::PlayVideoLess, "视频暂时无法观看。请稍候再试！", "PlayVideo", "OKBtn", 76},
         NoticeCase{"English", &mp::GameRoot::PlayVideoLess, "Reward Video is not available. Please wait a moment!",
-                   "PlayVideo", "OKBtn_e", 76}));
+                   "PlayVideo", "OKBtn_e", 76}),
+    [](const ::testing::TestParamInfo<NoticeCase>& info) {
+      return std::string(info.param.group) + "_" + info.param.language;
+    });
 
 TEST_F(Wallet, TheDialogIsMadeOnceAndItsButtonsCloseIt) {
   open();
