@@ -47,11 +47,11 @@ void gotgold::awake() {
   istouched = false;
   UIRoot = &canvasRoot(world());
   endposition = &mainGameRoot(world()).at("AllGameObject/living_room/end");
-  effecttuowei = object().find("tuowei");
+  effecttuowei = &object().at("tuowei");
 }
 
 void gotgold::ShowGold(glm::vec3 GoldPosition, glm::vec3 MidGoldPosition) {
-  if (effecttuowei) effecttuowei->setActive(false);
+  effecttuowei->setActive(false);
   object().setPosition(GoldPosition);
   midposition = MidGoldPosition;
   istouched = false;
@@ -110,7 +110,7 @@ void gotgold::TouchGold() {
   if (istouched) return;
   isgotgoldmid = true;
   istouched = true;
-  if (effecttuowei) effecttuowei->setActive(true);
+  effecttuowei->setActive(true);
   engine::Object& counter = UIRoot->at("MainUI/gold/Image");
   if (auto* animator = counter.get<engine::Animator>())
     animator->play("scaleturn");
@@ -134,10 +134,10 @@ void gotgold::lateUpdate() {
     if (auto* collider = object().get<engine::Collider>()) collider->setEnabled(false);
   }
   if (isshowgold) {
-    if (effecttuowei) effecttuowei->setActive(true);
+    effecttuowei->setActive(true);
     glm::vec3 p = moveTowards(object().position(), midposition, kHoverStep);
     object().setPosition(p);
-    if (arrived(p, midposition) && effecttuowei) effecttuowei->setActive(false);
+    if (arrived(p, midposition)) effecttuowei->setActive(false);
     spin();
   }
   if (isgotgoldmid) {
