@@ -27,14 +27,10 @@ void CatController::onDestroy() {
 
 // The bathing feature fills this.
 void CatController::ClearAllPaoPao() {}
-// The rooms feature fills this (the walk to the litter box).
-void CatController::PutCatToWC() {}
 // The looks feature fills this (clean coat).
 void CatController::CatClear() {}
 // The looks feature fills this (stained coat).
 void CatController::CatDirty() {}
-// The rooms feature fills this (getting up from the bed).
-void CatController::CatSleepEndTo() {}
 // The looks feature fills this (the chosen kitten's coat).
 void CatController::SelectCatShow() {}
 // The furniture feature fills this (closing the timed gift box).

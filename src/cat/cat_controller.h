@@ -2,6 +2,9 @@
 // the house, and the care operations the rooms call. Taps, walking and the care steps
 // come with the cat-interaction feature; for now it holds the state and the hooks.
 #pragma once
+#include <glm/glm.hpp>
+
+#include "cat/rooms/rooms_state.h"
 #include "engine/core/component.h"
 
 namespace mp {
@@ -16,6 +19,9 @@ class CatController : public engine::Component {
 
   void awake() override;
   void onDestroy() override;
+  // The kitten's frame work so far: the care steps of the bedroom and the bathroom and
+  // the litter-box door's turn (src/cat/rooms/).
+  void update() override;
 
   // 0 free, 1 care activity in steps, 11 timed gift box, 30 in the bathtub, 100 scripted
   // transition, 103 one-shot action or open panel, 104 swing or dance, 311 seasonal gift box.
@@ -24,12 +30,52 @@ class CatController : public engine::Component {
 
   // Filled by the care features; empty until then.
   void ClearAllPaoPao();   // bathing: removes the foam bubbles
-  void PutCatToWC();       // rooms: the kitten walks to the litter box
   void CatClear();         // looks: clean coat
   void CatDirty();         // looks: stained coat
-  void CatSleepEndTo();    // rooms: the kitten gets up from the bed
   void SelectCatShow();    // looks: shows the chosen kitten's coat
   void CloseTimeEffect();  // furniture: closes the timed gift box
+
+  // ---------------------------------------------------------------------------------
+  // Rooms and care (src/cat/rooms/)
+  // ---------------------------------------------------------------------------------
+  glm::vec3 tarPosition{0.0f};  // the walk target
+  // The litter-box door, its two poses and the pose it is turning to (found by GoToWcRoom).
+  engine::Object* wc_door = nullptr;
+  engine::Object* wc_door_close = nullptr;
+  engine::Object* wc_door_open = nullptr;
+  engine::Object* wc_door_newposition = nullptr;
+  bool iswcdoor_move = false;
+  bool iswcdoor_open = false;
+
+  void CatInRooms(glm::vec3 catposition, glm::vec3 catrotation);
+  void OpenOrCloseWC(engine::Object& newposition);
+  void PutCatToWC();
+  void finishwc();
+  void toshitclose();
+  void toshitopen();
+  void waitamoment();
+  void effect_sleep();
+  void effect_sleep_close();
+  void SleepBgClose();
+  void CatNotToStand();
+  void CatSleepEndTo();
+  void WakeUp();
+  void endSleepNo();
+  void endSleepEnough();
+  void endStateAnima();
+  void EndSpecialState();
+  // Binds the care operations by name; the rooms' state runs it as the controller is made.
+  void bindRoomOperations();
+  CatRoomsState roomCare{*this};
+
+ private:
+  void sleepStep();
+  void toiletStep();
+  void touchInBed();
+  void hideSleepOverlay();
+  bool inBed() const;
+  void turnWcDoor(double dt);
+  bool frameEnded_ = false;  // a touch handler ended this frame's work
 };
 
 }  // namespace mp

@@ -3,10 +3,13 @@
 // its own folder (needs in core/needs, the tick in core/tick, the wallet in economy, ...).
 #pragma once
 #include <array>
+#include <optional>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
+#include "cat/rooms/rooms_state.h"
+#include "economy/refuse_type.h"
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
 
@@ -232,6 +235,41 @@ class GameRoot : public engine::Component {
   // --- end of the wallet block ---
 
   // ---------------------------------------------------------------------------------
+  // Rooms and care (src/cat/rooms/)
+  // ---------------------------------------------------------------------------------
+  int roomid = 0;    // 0 living room, 1 kitchen, 2 bedroom, 3 bathroom, 4 play room, 30 bathtub
+  int oldstate = 0;  // the kitten's activity before the timed gift box
+  int uid = 0;       // the panel last asked for
+  int PaoPaoCount = 0;
+  bool tooltra = false;
+  void SelectRoom(int room);
+  void SelectToolBar(int rid);
+  void ManagerUI(int index);
+  void CloseMainAll();
+  void GoToLivingRoom();
+  void GoToEatingRoom();
+  void GoToSleepRoom();
+  void GoToWcRoom();
+  void GoToPlayRoom();
+  void WaitGoToPlayRoom();
+  void GoToBathtub();
+  void BatheToWC();
+  void EndBatheToWC();
+  void PlayEndToLive();
+  void happyplayend();
+  void EndSpecialState();
+  void CloseHint();
+  void moveTool();
+  void GoToShit();
+  // The shortcuts to the play room and the mini-games (the task list) refuse a kitten
+  // that is hungry, dirty, needs the toilet or is sleepy, in that order.
+  std::optional<RefuseType> PlayRefusal(bool toMiniGame) const;
+  void RefusePlay(RefuseType type);
+  // Binds the rooms' operations by name; the rooms' state runs it as the controller is made.
+  void bindRoomOperations();
+  RoomsState roomCare{*this};
+
+  // ---------------------------------------------------------------------------------
   // Audio settings (src/host/audio/)
   // ---------------------------------------------------------------------------------
   int ismusic = 0;
@@ -245,15 +283,6 @@ class GameRoot : public engine::Component {
   // (src/core/game_root_pending.cpp lists them). Each later feature moves its own into
   // its folder.
   // ---------------------------------------------------------------------------------
-  // Rooms and care.
-  int roomid = 0;
-  int oldstate = 0;
-  void ManagerUI(int index);
-  void GoToLivingRoom();
-  void GoToEatingRoom();
-  void GoToSleepRoom();
-  void GoToWcRoom();
-  void GoToBathtub();
   // Shops and item bars.
   glm::vec3 LeftGoldFirstPos{-554.0f, 0.0f, 0.0f};
   glm::vec3 RightShoppingPos{0.0f};

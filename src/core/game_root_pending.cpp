@@ -4,14 +4,6 @@
 
 namespace mp {
 
-// Rooms and care: shows a panel and the room behind it.
-void GameRoot::ManagerUI(int) {}
-// Rooms and care: the five room changes and the bathtub.
-void GameRoot::GoToLivingRoom() {}
-void GameRoot::GoToEatingRoom() {}
-void GameRoot::GoToSleepRoom() {}
-void GameRoot::GoToWcRoom() {}
-void GameRoot::GoToBathtub() {}
 // Shops and item bars: the toy bar, and the toy counts after a purchase.
 void GameRoot::SyncToyItems() {}
 void GameRoot::SyncToyCount() {}

@@ -1,0 +1,157 @@
+// The need icons take the kitten to its room: that room alone, its panels and
+// highlight, its analytics; the busy kitten stays where it is.
+#include <gtest/gtest.h>
+
+#include "cat/rooms/rooms_fixture.h"
+#include "engine/core/world.h"
+#include "engine/physics/camera.h"
+
+namespace {
+
+using rooms_test::Needs;
+using rooms_test::RoomHouse;
+
+struct IconRoom {
+  const char* icon;
+  int room;  // the branch shown
+  int roomid;
+  int mark;  // the highlight shown
+  std::vector<std::string> events;
+  bool livingPanel, sleepPanel, toolbar;
+};
+
+TEST(RoomMoves, EachNeedIconShowsItsRoomAlone) {
+  const IconRoom cases[] = {
+      {"Canvas/MainUI/eat", 1, 1, 1, {rooms_test::kKitchenEnter}, false, false, true},
+      {"Canvas/MainUI/sleep", 2, 2, 4, {rooms_test::kBedroomEnter}, false, true, false},
+      // The bathroom reports itself only at the litter-box door and the tub.
+      {"Canvas/MainUI/bathe", 3, 3, 3, {}, false, false, false},
+      {"Canvas/MainUI/shit", 3, 3, 2, {}, false, false, false},
+  };
+  for (const IconRoom& c : cases) {
+    RoomHouse h;
+    h.tw.click(c.icon);
+    EXPECT_EQ(h.roomsShown(), std::vector<int>{c.room}) << c.icon;
+    EXPECT_EQ(h.root().roomid, c.roomid) << c.icon;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(h.root().Select_State[k]->activeSelf(), k == c.mark) << c.icon;
+    EXPECT_EQ(h.events(), c.events) << c.icon;
+    EXPECT_EQ(h.shown("Canvas/livingroom"), c.livingPanel) << c.icon;
+    EXPECT_EQ(h.shown("Canvas/sleeproom"), c.sleepPanel) << c.icon;
+    EXPECT_EQ(h.shown("Canvas/toolbar"), c.toolbar) << c.icon;
+    EXPECT_TRUE(h.shown("Canvas/MainUI")) << c.icon;
+    EXPECT_EQ(h.cat().CatStateAnima, 0) << c.icon;
+    EXPECT_TRUE(h.tw.world().errors().empty()) << c.icon << ": " << h.tw.world().errors().front();
+  }
+}
+
+TEST(RoomMoves, KitchenBringsTheFoodBarAndThePlayIconBringsTheLivingRoomBack) {
+  RoomHouse h;
+  h.tw.click("Canvas/MainUI/eat");
+  EXPECT_TRUE(h.shown("Canvas/toolbar/foods"));
+  EXPECT_FALSE(h.shown("Canvas/toolbar/plays"));
+  EXPECT_FALSE(h.shown("MainGame/AllGameObject/eat_room/chufang/Cylinder001"));
+  h.events();
+  h.tw.click("Canvas/MainUI/play");
+  EXPECT_EQ(h.roomsShown(), std::vector<int>{0});
+  EXPECT_EQ(h.root().roomid, 0);
+  EXPECT_TRUE(h.shown("Canvas/livingroom"));
+  EXPECT_FALSE(h.shown("Canvas/toolbar"));
+  EXPECT_TRUE(h.root().Select_State[0]->activeSelf());
+  // "Loaded" is reported once per game, the living room every time.
+  EXPECT_EQ(h.events(), (std::vector<std::string>{rooms_test::kLivingRoomEnter, rooms_test::kLoadSuccess}));
+  h.tw.click("Canvas/MainUI/eat");
+  h.tw.click("Canvas/MainUI/play");
+  EXPECT_EQ(h.events(), (std::vector<std::string>{rooms_test::kKitchenEnter, rooms_test::kLivingRoomEnter}));
+}
+
+TEST(RoomMoves, ASecondClickOnTheSameRoomChangesNothing) {
+  RoomHouse h;
+  h.tw.click("Canvas/MainUI/sleep");
+  h.events();
+  h.tw.click("Canvas/MainUI/sleep");
+  EXPECT_TRUE(h.events().empty());
+  EXPECT_EQ(h.roomsShown(), std::vector<int>{2});
+}
+
+TEST(RoomMoves, TheBusyKittenStaysWhereItIs) {
+  for (const char* icon : {"Canvas/MainUI/play", "Canvas/MainUI/eat", "Canvas/MainUI/sleep", "Canvas/MainUI/bathe",
+                           "Canvas/MainUI/shit"}) {
+    RoomHouse h({.bathe = 10, .shit = 10});
+    h.tw.click("Canvas/MainUI/eat");
+    h.cat().CatStateAnima = 103;
+    h.events();
+    h.tw.click(icon);
+    EXPECT_EQ(h.roomsShown(), std::vector<int>{1}) << icon;
+    EXPECT_EQ(h.root().roomid, 1) << icon;
+    EXPECT_EQ(h.cat().CatStateAnima, 103) << icon;
+    EXPECT_TRUE(h.events().empty()) << icon;
+  }
+}
+
+TEST(RoomMoves, PanelsStayShutWhileTheKittenIsBusyExceptTheMainScreen) {
+  RoomHouse h;
+  h.cat().CatStateAnima = 103;
+  h.root().ManagerUI(12);
+  EXPECT_FALSE(h.shown("Canvas/LittleGame"));
+  EXPECT_EQ(h.root().uid, 12);
+  h.root().CloseMainAll();
+  EXPECT_FALSE(h.shown("Canvas/MainUI"));
+  EXPECT_FALSE(h.root().actionLock);
+  h.root().ManagerUI(0);
+  EXPECT_TRUE(h.shown("Canvas/MainUI"));
+  h.cat().CatStateAnima = 0;
+  h.root().ManagerUI(12);
+  EXPECT_TRUE(h.shown("Canvas/LittleGame"));
+  h.root().ManagerUI(7);
+  EXPECT_TRUE(h.shown("Canvas/Shopping"));
+  EXPECT_FALSE(h.shown("Canvas/LittleGame"));
+  // A panel number the house does not have is an error, not a crash.
+  h.root().ManagerUI(13);
+  ASSERT_EQ(h.tw.world().errors().size(), 1u);
+  EXPECT_NE(h.tw.world().errors().front().find("ManagerUI(13)"), std::string::npos);
+}
+
+TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) {
+  RoomHouse h({.bathe = 19});
+  const glm::vec3 cameraBefore = h.tw.at("Main Camera").position();
+  h.tw.click("Canvas/MainUI/bathe");
+  EXPECT_EQ(h.root().roomid, 30);
+  EXPECT_EQ(h.cat().CatStateAnima, 30);
+  EXPECT_EQ(h.roomsShown(), std::vector<int>{3});
+  EXPECT_TRUE(h.shown("Canvas/batheroom"));
+  EXPECT_FALSE(h.shown("Canvas/MainUI"));
+  EXPECT_TRUE(h.shown("MainGame/AllGameObject/bath_room/weishengjian/huasa"));
+  EXPECT_EQ(h.catState(), "batheidle");
+  EXPECT_EQ(h.events(), std::vector<std::string>{rooms_test::kBathtubEnter});
+  EXPECT_FALSE(engine::samePosition(h.tw.at("Main Camera").position(), cameraBefore));
+  EXPECT_TRUE(engine::samePosition(h.tw.at("MainGame/AllGameObject/Cat").position(),
+                                   h.tw.at("MainGame/AllGameObject/bath_room/weishengjian/bathtub_seat").position()));
+  EXPECT_FALSE(h.root().IsBannerAD);
+
+  h.tw.click("Canvas/batheroom/back");
+  EXPECT_EQ(h.root().roomid, 3);
+  EXPECT_TRUE(h.shown("Canvas/MainUI"));
+  EXPECT_FALSE(h.shown("Canvas/batheroom"));
+  EXPECT_FALSE(h.shown("MainGame/AllGameObject/bath_room/weishengjian/huasa"));
+  EXPECT_TRUE(h.shown("MainGame/AllGameObject/Cat/shuaishui"));
+  EXPECT_EQ(h.catState(), "endbathe");
+  EXPECT_TRUE(engine::samePosition(h.tw.at("Main Camera").position(), cameraBefore));
+  EXPECT_TRUE(h.root().IsBannerAD);
+  // Shaking off the water keeps the kitten busy for three seconds.
+  h.tw.wait(2.9);
+  EXPECT_EQ(h.cat().CatStateAnima, 30);
+  h.tw.wait(0.2);
+  EXPECT_EQ(h.cat().CatStateAnima, 0);
+  EXPECT_FALSE(h.shown("MainGame/AllGameObject/Cat/shuaishui"));
+  EXPECT_TRUE(h.tw.world().errors().empty()) << h.tw.world().errors().front();
+}
+
+TEST(RoomMoves, TheBatheIconOnlyShowsTheBathroomToACleanKitten) {
+  RoomHouse h({.bathe = 20});
+  h.tw.click("Canvas/MainUI/bathe");
+  EXPECT_EQ(h.root().roomid, 3);
+  EXPECT_EQ(h.cat().CatStateAnima, 0);
+  EXPECT_FALSE(h.shown("Canvas/batheroom"));
+}
+
+}  // namespace

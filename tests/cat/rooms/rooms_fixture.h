@@ -1,0 +1,109 @@
+// A new game in the house with the guide over: needs as the test asks, the chosen
+// kitten, and an animator that knows the care clips the rooms play.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "cat/animation_controller.h"
+#include "cat/cat_controller.h"
+#include "core/game_root.h"
+#include "core/saved_state/new_game.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "support/test_world.h"
+
+namespace rooms_test {
+
+struct Needs {
+  int play = 80, eat = 80, sleep = 80, bathe = 80, shit = 80;
+};
+
+// The house's kitten clips plus the care clips of the bedroom, the litter box and the
+// bath, each handing back to what the kitten does next.
+inline nlohmann::json careClips(const std::filesystem::path& content) {
+  std::ifstream in(content / "animators" / "cat.json");
+  nlohmann::json doc = nlohmann::json::parse(in);
+  const nlohmann::json extra = nlohmann::json::parse(R"([
+    { "name": "gotowc", "tag": "wc", "length": 8.0, "next": "idle0", "exitTime": 1.0 },
+    { "name": "jumpbed", "tag": "sleep", "length": 3.0, "next": "sleepidle", "exitTime": 1.0 },
+    { "name": "nogetup", "tag": "sleep", "length": 2.0, "next": "sleepidle", "exitTime": 1.0 },
+    { "name": "endsleep", "tag": "sleep", "length": 3.0, "next": "idle0", "exitTime": 1.0 },
+    { "name": "Action52", "tag": "action", "length": 7.0, "next": "idle0", "exitTime": 1.0 },
+    { "name": "batheidle", "tag": "bathe", "length": 2.0, "loop": true },
+    { "name": "endbathe", "tag": "bathe", "length": 3.0, "next": "idle0", "exitTime": 1.0 }
+  ])");
+  for (const auto& s : extra) doc["states"].push_back(s);
+  // Getting up is allowed only from the sleeping loop, which the rooms know by its tag.
+  for (auto& s : doc["states"])
+    if (s["name"] == "sleepidle") s["tag"] = "sleepidle";
+  return doc;
+}
+
+class RoomHouse {
+ public:
+  explicit RoomHouse(Needs n = {}, int catId = 0, std::string language = "English") : tw(options(std::move(language))) {
+    engine::PrefsStore& p = tw.prefs();
+    mp::writeNewGame(p, catId);
+    p.setInt("cat1_newplay_step", 50);
+    p.setInt("cat1_state_play", n.play);
+    p.setInt("cat1_state_eat", n.eat);
+    p.setInt("cat1_state_sleep", n.sleep);
+    p.setInt("cat1_state_bathe", n.bathe);
+    p.setInt("cat1_state_shit", n.shit);
+    // A timed reward taken just now keeps the gift box away.
+    p.setString("cat1_rewards_time", std::to_string(static_cast<long long>(tw.clock().now())));
+    tw.loadScene("playball");
+    tw.frames(1);
+    if (!mp::GameRoot::inst) throw std::runtime_error("the house has no game controller");
+    auto clips = engine::AnimatorController::parse(careClips(tw.world().contentDir()), "care clips");
+    anim().CatAnim->setController(clips);
+    root().del_play = root().del_eat = root().del_bathe = root().del_shit = root().del_sleep = 0;
+    tw.host().takeCalls();
+    for (const std::string& e : tw.world().errors()) ADD_FAILURE() << "the house reported: " << e;
+  }
+
+  mp::GameRoot& root() { return *mp::GameRoot::inst; }
+  mp::CatController& cat() { return *mp::CatController::inst; }
+  mp::AnimationController& anim() { return *mp::AnimationController::inst; }
+  bool shown(const std::string& path) { return tw.at(path).activeSelf(); }
+  std::string text(const std::string& path) { return tw.at(path).require<engine::Text>().text(); }
+  // The room branches now shown, as indexes of the controller's rooms.
+  std::vector<int> roomsShown() {
+    std::vector<int> out;
+    for (int i = 0; i < 5; ++i)
+      if (root().Rooms[i]->activeSelf()) out.push_back(i);
+    return out;
+  }
+  // Analytics tokens sent since the last look.
+  std::vector<std::string> events() {
+    std::vector<std::string> out;
+    for (const auto& c : tw.host().takeCalls())
+      if (c.method == "trackEvent") out.push_back(c.args.at(0));
+    return out;
+  }
+  std::string catState() { return anim().CatAnim->currentStateName(); }
+
+  testing_support::TestWorld tw;
+
+ private:
+  static testing_support::TestWorldOptions options(std::string language) {
+    testing_support::TestWorldOptions o;
+    o.language = std::move(language);
+    return o;
+  }
+};
+
+// Analytics tokens of the room events in content/eventtokens.json.
+inline constexpr const char* kLivingRoomEnter = "e97ykd";
+inline constexpr const char* kLoadSuccess = "mj8hnr";
+inline constexpr const char* kKitchenEnter = "37ix9b";
+inline constexpr const char* kBathtubEnter = "ed28ni";
+inline constexpr const char* kBedroomEnter = "xv5z3g";
+inline constexpr const char* kPlayRoomEnter = "ssdft0";
+
+}  // namespace rooms_test
