@@ -64,7 +64,8 @@ void main() {
   vec3 ambient = mix(vec3(1.0, 0.9, 0.82), vec3(0.96, 0.98, 1.0), sky) * uAmbient;
   vec3 light = ambient + uLightColor * uIntensity * wrap * (1.0 - uAmbient * 0.5);
   vec3 v = normalize(uEye - vWorld);
-  float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0) * 0.12;
+  float f = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+  float rim = f * f * f * 0.12;
   vec3 c = base.rgb * light + rim;
   fragColor = vec4(min(c, vec3(1.0)) * base.a, base.a);
 }
@@ -136,8 +137,9 @@ GLint loc(GLuint p, const char* name) { return glGetUniformLocation(p, name); }
 GlRenderer::GlRenderer(engine::World& world, Font& font) : world_(world), font_(font), labels_(font) {
   meshProgram_ = program(kMeshVertex, kMeshFragment, "mesh");
   uiProgram_ = program(kUiVertex, kUiFragment, "interface");
-  for (const char* name : {"box", "sphere", "cylinder", "capsule", "plane"}) {
-    ShapeMesh shape = makeShape(name);
+  for (std::string name : {"box", "sphere", "cylinder", "capsule", "plane", "sphere~", "capsule~"}) {
+    bool coarse = name.back() == '~';
+    ShapeMesh shape = makeShape(coarse ? name.substr(0, name.size() - 1) : name, !coarse);
     Mesh m;
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
@@ -411,17 +413,30 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
   GLint uModel = loc(meshProgram_, "uModel"), uNormal = loc(meshProgram_, "uNormal");
   GLint uColor = loc(meshProgram_, "uColor"), uTextured = loc(meshProgram_, "uTextured");
   glActiveTexture(GL_TEXTURE0);
-  // Opaque shapes first, then the see-through ones (water, glass) over them.
+  // Opaque shapes nearest first, so the depth test spares the pixels hidden behind them;
+  // then the see-through ones (water, glass, shadows) farthest first, over them.
+  order_.clear();
+  for (size_t i = 0; i < list.meshes.size(); ++i) {
+    glm::vec4 c = cam.view * list.meshes[i].model[3];
+    order_.push_back({-c.z, i});
+  }
+  std::sort(order_.begin(), order_.end());
   for (int pass = 0; pass < 2; ++pass) {
     glDepthMask(pass == 0 ? GL_TRUE : GL_FALSE);
     if (pass == 0)
       glDisable(GL_BLEND);
     else
       glEnable(GL_BLEND);
-    for (const auto& m : list.meshes) {
+    for (size_t k = 0; k < order_.size(); ++k) {
+      const auto& m = list.meshes[order_[pass == 0 ? k : order_.size() - 1 - k].second];
       bool clearish = m.color.a < 0.999f;
       if (clearish != (pass == 1)) continue;
-      auto mesh = meshes_.find(m.mesh);
+      // Small round parts take the coarse mesh: a software renderer pays for every triangle.
+      float size = std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                             glm::length(glm::vec3(m.model[2]))});
+      auto mesh = meshes_.end();
+      if (size < 0.45f) mesh = meshes_.find(m.mesh + "~");
+      if (mesh == meshes_.end()) mesh = meshes_.find(m.mesh);
       if (mesh == meshes_.end()) continue;
       glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(m.model)));
       glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(m.model));

@@ -90,6 +90,7 @@ class GlRenderer : public engine::Renderer {
   glm::ivec2 fboSize_{0};
   glm::ivec2 lastScreen_{0};
   std::vector<float> uiScratch_;
+  std::vector<std::pair<float, size_t>> order_;  // meshes by distance from the eye
 };
 
 }  // namespace desktop

@@ -48,17 +48,17 @@ void lathe(ShapeMesh& m, const std::vector<glm::vec2>& profile, const std::vecto
     }
 }
 
-ShapeMesh sphere() {
+ShapeMesh sphere(bool fine) {
   ShapeMesh m;
   std::vector<glm::vec2> p, n;
-  const int rings = 24;
+  const int rings = fine ? 18 : 10;
   for (int i = 0; i <= rings; ++i) {
     float t = kPi * i / rings;  // from the top down
     glm::vec2 d(std::sin(t), std::cos(t));
     p.push_back(d * 0.5f);
     n.push_back(d);
   }
-  lathe(m, p, n, 32);
+  lathe(m, p, n, fine ? 28 : 14);
   return m;
 }
 
@@ -87,10 +87,10 @@ ShapeMesh cylinder() {
   return m;
 }
 
-ShapeMesh capsule() {
+ShapeMesh capsule(bool fine) {
   ShapeMesh m;
   std::vector<glm::vec2> p, n;
-  const int half = 10;
+  const int half = fine ? 8 : 4;
   for (int i = 0; i <= half; ++i) {  // the top dome
     float t = kPi * 0.5f * i / half;
     glm::vec2 d(std::sin(t), std::cos(t));
@@ -103,7 +103,7 @@ ShapeMesh capsule() {
     p.push_back({d.x * 0.5f, -0.5f + d.y * 0.5f});
     n.push_back(d);
   }
-  lathe(m, p, n, 32);
+  lathe(m, p, n, fine ? 24 : 12);
   return m;
 }
 
@@ -115,11 +115,11 @@ ShapeMesh plane() {
 
 }  // namespace
 
-ShapeMesh makeShape(const std::string& name) {
+ShapeMesh makeShape(const std::string& name, bool fine) {
   if (name == "box") return box();
-  if (name == "sphere") return sphere();
+  if (name == "sphere") return sphere(fine);
   if (name == "cylinder") return cylinder();
-  if (name == "capsule") return capsule();
+  if (name == "capsule") return capsule(fine);
   if (name == "plane") return plane();
   return {};
 }

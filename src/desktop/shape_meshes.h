@@ -19,7 +19,8 @@ struct ShapeMesh {
   std::vector<uint32_t> indices;
 };
 
-// An empty mesh for a name that is none of the shapes.
-ShapeMesh makeShape(const std::string& name);
+// An empty mesh for a name that is none of the shapes. Round shapes come in two levels of
+// detail: small parts (eyes, paws, bubbles) look the same with far fewer triangles.
+ShapeMesh makeShape(const std::string& name, bool fine = true);
 
 }  // namespace desktop
