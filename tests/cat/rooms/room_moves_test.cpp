@@ -46,7 +46,9 @@ TEST(RoomMoves, EachNeedIconShowsItsRoomAlone) {
 
 TEST(RoomMoves, KitchenBringsTheFoodBarAndThePlayIconBringsTheLivingRoomBack) {
   RoomHouse h;
+  EXPECT_FALSE(h.shown("Canvas/toolbar")) << "the living room has no bar";
   h.tw.click("Canvas/MainUI/eat");
+  EXPECT_TRUE(h.shown("Canvas/toolbar"));
   EXPECT_TRUE(h.shown("Canvas/toolbar/foods"));
   EXPECT_FALSE(h.shown("Canvas/toolbar/plays"));
   EXPECT_FALSE(h.shown("MainGame/AllGameObject/eat_room/chufang/Cylinder001"));
