@@ -1,6 +1,7 @@
 // The kitten's controller on "GameData": its activity state, read and written all over
-// the house, and the care operations the rooms call. Taps, walking and the care steps
-// come with the cat-interaction feature; for now it holds the state and the hooks.
+// the house, and the care operations the rooms call. The rooms bring the touches that
+// lead into their care and the steps of the bed and the litter box; petting, walking and
+// the other furniture come with the cat-interaction feature.
 #pragma once
 #include <glm/glm.hpp>
 
@@ -8,6 +9,8 @@
 #include "engine/core/component.h"
 
 namespace mp {
+
+class GameRoot;
 
 class CatController : public engine::Component {
   MP_COMPONENT(CatController)
@@ -69,6 +72,8 @@ class CatController : public engine::Component {
   CatRoomsState roomCare{*this};
 
  private:
+  bool roomTouch();
+  void intoTheTub(GameRoot& root);
   void sleepStep();
   void toiletStep();
   void touchInBed();

@@ -5,10 +5,12 @@
 #include "cat/rooms/rooms_internal.h"
 #include "cat/rooms/rooms_ops.h"
 #include "core/game_root.h"
+#include "core/game_root_ops.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "host/audio/audio_controller.h"
+#include "host/game_pay.h"
 
 namespace mp {
 
@@ -67,7 +69,9 @@ void CatController::bindRoomOperations() {
 
 void CatController::update() {
   bool frameEnds = false;
-  if (CatStateAnima == 1 && GameRoot::inst) {
+  if (CatStateAnima == 0 && GameRoot::inst) {
+    frameEnds = roomTouch();
+  } else if (CatStateAnima == 1 && GameRoot::inst) {
     engine::Object& house = mainGame(*this);
     house.at(rooms::kWishBubble).setActive(false);
     house.at(rooms::kFlies).setActive(false);
@@ -79,6 +83,87 @@ void CatController::update() {
     frameEnded_ = false;
   }
   if (!frameEnds) turnWcDoor(world().time().deltaTime);
+}
+
+// The touches of the free kitten that lead into the rooms' care: the play-room door, the
+// wish bubbles, the bedroom lamp, the litter box with its door and the bathtub. True when
+// the touch ends the frame's work.
+bool CatController::roomTouch() {
+  if (!world().input().pointerWentDown()) return false;
+  const auto hit = world().physics().raycastPointer();
+  if (!hit) return false;
+  const std::string& name = hit->object->name();
+  GameRoot& root = houseRoot(*this);
+  AnimationController& anim = rooms::kittenAnimation(describe());
+  if (name == "door") {
+    CatStateAnima = 100;
+    root.GoToPlayRoom();
+  } else if (name == "state0") {
+    root.ManagerUI(0);
+    root.WaitGoToPlayRoom();
+  } else if (name == "state1") {
+    root.GoToEatingRoom();
+    root.ShowSelectState(1);
+    root.ManagerUI(0);
+  } else if (name == "state2") {
+    root.GoToWcRoom();
+    root.ShowSelectState(3);
+    root.ManagerUI(0);
+    if (root.cat_shit_value <= 19) PutCatToWC();
+  } else if (name == "state3") {
+    root.GoToWcRoom();
+    root.ShowSelectState(3);
+    root.ManagerUI(0);
+    intoTheTub(root);
+  } else if (name == "state4") {
+    root.GoToSleepRoom();
+    root.ShowSelectState(4);
+    root.ManagerUI(0);
+  } else if (name == "sleep_lighting") {
+    if (root.cat_shit_value < rooms::kNeedLow) {
+      anim.play("nottoeat");
+      return true;
+    }
+    if (root.cat_sleep_value < 100) {
+      // Off to bed: the bedroom's steps take over.
+      CatStateAnima = 1;
+      for (engine::Component* task : root.cur_tasks) task->callOperation(ops::kIsFinish, "4");
+      root.catrest(2);
+      playGameSound(world(), 7);
+    } else if (anim.isIdle()) {
+      // Fully rested: the light flickers and the kitten will not lie down.
+      canvas(*this).at(rooms::kSleepOverlay).setActive(true);
+      playGameSound(world(), 7);
+      invoke(ops::kSleepBgClose, 0.5);
+    }
+  } else if (name == "maoshapen") {
+    if (root.cat_shit_value > 89) {
+      anim.play("nottoeat");
+    } else {
+      PutCatToWC();
+    }
+  } else if (name == "wc_door") {
+    if (root.cat_shit_value > 89) {
+      anim.play("nottoeat");
+    } else {
+      PutCatToWC();
+      GamePay::GetInstance(world()).trackEvent("room_3_enter");
+    }
+  } else if (name == "yupen") {
+    if (root.cat_shit_value < rooms::kNeedLow) {
+      anim.play("nottoeat");
+      invoke(ops::kEndSpecialState, 4.0);
+      return true;
+    }
+    intoTheTub(root);
+  }
+  return false;
+}
+
+void CatController::intoTheTub(GameRoot& root) {
+  root.GoToBathtub();
+  mainGame(*this).at(rooms::kFlies).setActive(false);
+  ClearAllPaoPao();
 }
 
 void CatController::turnWcDoor(double dt) {

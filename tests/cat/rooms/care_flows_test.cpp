@@ -50,13 +50,13 @@ TEST(Toilet, ARunningGainKeepsTheToiletValue) {
   EXPECT_EQ(h.root().Cat_Shit_Value(), 19);
 }
 
-// Puts the kitten to bed the way the lamp does.
+// The sleep icon and a touch of the bedroom lamp put the kitten to bed.
 void goToBed(RoomHouse& h) {
   h.tw.click("Canvas/MainUI/sleep");
-  h.cat().CatStateAnima = 1;
-  h.root().catrest(2);
+  h.tw.tap("sleep_lighting");
+  ASSERT_EQ(h.cat().CatStateAnima, 1);
+  ASSERT_EQ(h.root().cur_state, 2);
   h.root().del_sleep = 0;  // sleep stays where the test put it
-  h.tw.frames(1);
 }
 
 TEST(Sleep, TheKittenJumpsIntoBedAndFallsAsleep) {
@@ -64,7 +64,7 @@ TEST(Sleep, TheKittenJumpsIntoBedAndFallsAsleep) {
   goToBed(h);
   EXPECT_TRUE(h.shown("Canvas/MainUI/SleepBG"));
   EXPECT_EQ(h.catState(), "jumpbed");
-  h.tw.wait(3.9);
+  h.tw.wait(3.85);
   EXPECT_FALSE(h.shown("MainGame/AllGameObject/sleep_room/woshi/effect_sleep"));
   h.tw.wait(0.2);
   EXPECT_TRUE(h.shown("MainGame/AllGameObject/sleep_room/woshi/effect_sleep"));
