@@ -16,12 +16,63 @@ const R& lookup(const std::map<int, R>& table, int key, const char* tableName) {
   return it->second;
 }
 
+// Rows another reader (a TextController) put in a table before the main load: a key the
+// asset repeats is an error, as within one list, and nothing of the asset is installed.
+template <class R>
+void checkNoCollision(const std::map<int, R>& held, const std::map<int, R>& read, const std::string& file,
+                      const char* list, const char* keyAttr) {
+  for (const auto& row : held)
+    if (read.count(row.first))
+      throw ConfigError(file, list, 0, 0, keyAttr,
+                        "key " + std::to_string(row.first) +
+                            " is already in the table, put there earlier by another reader of the configuration");
+}
+
+template <class R>
+void mergeInto(std::map<int, R>& held, std::map<int, R>& read) {
+  if (held.empty())
+    held = std::move(read);
+  else
+    held.merge(read);
+}
+
 }  // namespace
 
 bool Res::LoadOnce(const std::filesystem::path& contentDir, std::string_view asset) {
   // The game scene is entered again after every mini-game; the tables stay as loaded.
   if (loaded_) return false;
-  Install(ReadConfigFile(contentDir / asset));
+  const std::filesystem::path file = contentDir / asset;
+  ConfigTables t = ReadConfigFile(file);
+  const std::string name = file.string();
+  checkNoCollision(TaskInfos, t.TaskInfos, name, "tasks", "id");
+  checkNoCollision(ItemInfos, t.ItemInfos, name, "items", "id");
+  checkNoCollision(StateInfos, t.StateInfos, name, "states", "type");
+  checkNoCollision(PropertyInfos, t.PropertyInfos, name, "propertys", "level");
+  checkNoCollision(RewardInfos, t.RewardInfos, name, "rewards", "rid");
+  checkNoCollision(FoodInfos, t.FoodInfos, name, "foods", "id");
+  checkNoCollision(ToyInfos, t.ToyInfos, name, "toys", "id");
+  checkNoCollision(ClothesInfos, t.ClothesInfos, name, "clothes", "id");
+  checkNoCollision(FurnitureInfos, t.FurnitureInfos, name, "furnitures", "id");
+  checkNoCollision(SignRewardInfos, t.SignRewardInfos, name, "signrewards", "pid");
+  checkNoCollision(ShopGoldInfos, t.ShopGoldInfos, name, "goodsgolds", "id");
+  checkNoCollision(ShopMoneyInfos, t.ShopMoneyInfos, name, "goodsmoneys", "id");
+  checkNoCollision(PromotionInfos, t.PromotionInfos, name, "promotions", "id");
+  checkNoCollision(UnLockedPropInfos, t.UnLockedPropInfos, name, "unlockprops", "id");
+  mergeInto(TaskInfos, t.TaskInfos);
+  mergeInto(ItemInfos, t.ItemInfos);
+  mergeInto(StateInfos, t.StateInfos);
+  mergeInto(PropertyInfos, t.PropertyInfos);
+  mergeInto(RewardInfos, t.RewardInfos);
+  mergeInto(FoodInfos, t.FoodInfos);
+  mergeInto(ToyInfos, t.ToyInfos);
+  mergeInto(ClothesInfos, t.ClothesInfos);
+  mergeInto(FurnitureInfos, t.FurnitureInfos);
+  mergeInto(SignRewardInfos, t.SignRewardInfos);
+  mergeInto(ShopGoldInfos, t.ShopGoldInfos);
+  mergeInto(ShopMoneyInfos, t.ShopMoneyInfos);
+  mergeInto(PromotionInfos, t.PromotionInfos);
+  mergeInto(UnLockedPropInfos, t.UnLockedPropInfos);
+  loaded_ = true;
   return true;
 }
 

@@ -57,8 +57,10 @@ class Res {
   inline static std::map<int, UnLockedPropInfo> UnLockedPropInfos;
 
   // The once-per-process load behind GameRoot::ReadItem: reads contentDir/asset unless a
-  // load already succeeded in this process. Returns true when it loaded now. A failed
-  // load throws ConfigError, keeps nothing and is tried again by the next call.
+  // load already succeeded in this process. Returns true when it loaded now. Rows another
+  // reader (TextController) added before stay; a key of the asset that one of them holds
+  // is an error. A failed load throws ConfigError, keeps nothing and is tried again by the
+  // next call.
   static bool LoadOnce(const std::filesystem::path& contentDir, std::string_view asset = kConfigFile);
   static bool loaded() { return loaded_; }
 

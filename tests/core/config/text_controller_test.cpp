@@ -62,6 +62,29 @@ TEST_F(TextControllerTest, AfterTheMainLoadItsRowsCollideAndNothingChanges) {
   EXPECT_EQ(Res::ItemInfos.size(), items);
 }
 
+TEST_F(TextControllerTest, BeforeTheMainLoadItsRowsStayAndRepeatedKeysStopTheLoad) {
+  world.createObject("Texts").add<mp::TextController>("text_items.xml");
+  ASSERT_TRUE(world.errors().empty()) << world.errors().front();
+
+  // The game's own asset repeats item 1: the load stops there and installs nothing.
+  try {
+    Res::LoadOnce(std::filesystem::path(MP_SOURCE_DIR) / "content");
+    FAIL() << "the repeated keys were accepted";
+  } catch (const mp::ConfigError& e) {
+    EXPECT_EQ(e.list(), "items");
+    EXPECT_EQ(e.attribute(), "id");
+    EXPECT_NE(std::string(e.what()).find("key 1 "), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(Res::loaded());
+  EXPECT_TRUE(Res::TaskInfos.empty());
+  EXPECT_EQ(Res::ItemInfos.size(), 2u);
+
+  // An asset that repeats none of its keys loads, and the controller's rows stay.
+  EXPECT_TRUE(Res::LoadOnce(kFixtures, "empty_lists.xml"));
+  EXPECT_EQ(Res::Item(10).Name, "猫粮");
+  EXPECT_EQ(Res::Property(2).Exp, 51);
+}
+
 TEST_F(TextControllerTest, RatesMustBeWholeNumbers) {
   try {
     mp::ReadItemTexts(mp::ReadAssetText(kFixtures / "text_real_rate.xml"), "text_real_rate.xml", Res::ItemInfos,
