@@ -299,6 +299,14 @@ int runDesktop(const DesktopArgs& args) {
     return 2;
   }
 
+  // Without a display SDL may fall back on drivers that show nothing to anyone; say so
+  // instead of playing to an empty room.
+  auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    std::cerr << "meadowpurrs: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
+                 "run it in a desktop session, under xvfb-run, or with --headless --script FILE\n";
+    return 2;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "meadowpurrs: no window can be opened (" << SDL_GetError()
               << "); without a display run --headless --script FILE\n";
@@ -531,6 +539,7 @@ int runDesktop(const DesktopArgs& args) {
     }
     if (args.stats) {
       double secs = std::chrono::duration<double>(Clock::now() - statsFrom).count();
+      std::printf("video driver %s, %s\n", SDL_GetCurrentVideoDriver(), glGetString(GL_RENDERER));
       std::fputs(phases.c_str(), stdout);
       std::printf("first frame after %.0f ms\n%d frames in %.2f s after it: %.1f frames per second\n"
                   "resident memory %.1f MB\n",
