@@ -18,6 +18,7 @@
 #include "desktop/mixer_audio.h"
 #include "desktop/overlay.h"
 #include "desktop/store_dialog.h"
+#include "desktop/test_clicks.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -76,55 +77,6 @@ glm::vec2 toEngine(SDL_Window* w, int x, int y) {
   return {x * k.x, d.y - y * k.y};
 }
 
-struct FakeClick {
-  int x = 0, y = 0;
-  double at = 0;
-  // The pointer arrives, the button goes down a frame later and up a frame after that, as
-  // a hand would do it.
-  int stage = 0;
-};
-
-std::vector<FakeClick> fakeClicksFromEnvironment() {
-  std::vector<FakeClick> out;
-  const char* v = std::getenv("MEADOWPURRS_CLICKS");
-  if (!v) return out;
-  std::stringstream in(v);
-  std::string item;
-  while (std::getline(in, item, ';')) {
-    FakeClick c;
-    char tail = 0;
-    if (std::sscanf(item.c_str(), "%d,%d@%lf%c", &c.x, &c.y, &c.at, &tail) != 3) {
-      engine::logError("MEADOWPURRS_CLICKS: \"" + item + "\" is not x,y@seconds; it is left out");
-      continue;
-    }
-    out.push_back(c);
-  }
-  return out;
-}
-
-void pushClickStage(SDL_Window* window, FakeClick& c) {
-  SDL_Event e{};
-  if (c.stage == 0) {
-    // The display's own pointer goes there too, or its next motion would drag the press away.
-    SDL_WarpMouseInWindow(window, c.x, c.y);
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = SDL_GetWindowID(window);
-    e.motion.x = c.x;
-    e.motion.y = c.y;
-  } else {
-    bool down = c.stage == 1;
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = SDL_GetWindowID(window);
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = c.x;
-    e.button.y = c.y;
-  }
-  SDL_PushEvent(&e);
-  ++c.stage;
-}
-
 // The clip names of content/audio/clips.json, when there is one.
 std::vector<std::string> audioManifestClips(const std::filesystem::path& contentDir) {
   std::vector<std::string> out;
@@ -166,120 +118,6 @@ void showAndWait(SDL_Window* window, Font& font, Overlay& overlay, const std::st
 }
 
 }  // namespace
-
-bool parseDesktopArgs(int argc, char** argv, DesktopArgs& a, std::string& problem) {
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) {
-        problem = arg + " needs a value";
-        return nullptr;
-      }
-      return argv[++i];
-    };
-    const char* v = nullptr;
-    if (arg == "--no-vsync") {
-      a.vsync = false;
-    } else if (arg == "--stats") {
-      a.stats = true;
-    } else if (arg == "--sprite-sheet") {
-      if (!(v = value())) return false;
-      a.spriteSheet = v;
-    } else if (arg == "--data-dir" || arg == "--lang" || arg == "--seed" || arg == "--screenshot" ||
-               arg == "--after" || arg == "--script" || arg == "--size") {
-      if (!(v = value())) return false;
-      if (arg == "--data-dir") {
-        a.dataDir = v;
-      } else if (arg == "--lang") {
-        a.lang = v;
-        if (a.lang != "zh" && a.lang != "en") {
-          problem = "--lang takes zh or en";
-          return false;
-        }
-      } else if (arg == "--seed") {
-        char* end = nullptr;
-        a.seed = std::strtoull(v, &end, 10);
-        if (!*v || *end) {
-          problem = "--seed takes a whole number";
-          return false;
-        }
-        a.seedGiven = true;
-      } else if (arg == "--screenshot") {
-        a.screenshot = v;
-      } else if (arg == "--after") {
-        char* end = nullptr;
-        a.after = std::strtod(v, &end);
-        if (!*v || *end || !(a.after >= 0) || a.after > 3600) {
-          problem = "--after takes seconds from 0 to 3600";
-          return false;
-        }
-      } else if (arg == "--script") {
-        a.script = v;
-      } else {
-        int w = 0, h = 0;
-        char tail = 0;
-        if (std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 320 || h < 200 || w > 7680 || h > 4320) {
-          problem = "--size takes WIDTHxHEIGHT, for example 1280x720";
-          return false;
-        }
-        a.size = {w, h};
-      }
-    } else {
-      problem = "unknown argument " + arg;
-      return false;
-    }
-  }
-  return true;
-}
-
-int writeSpriteSheet(const DesktopArgs& args) {
-  try {
-    Font font(Font::defaultFile());
-    FontTextRasterizer labels(font);
-    engine::World world;
-    const auto& all = world.resources().sprites();
-    const int cell = 160, cols = 12;
-    int rows = static_cast<int>((all.size() + cols - 1) / cols);
-    engine::PixelImage sheet;
-    sheet.width = cols * cell;
-    sheet.height = std::max(1, rows) * cell;
-    sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 0);
-    engine::Painter painter(sheet);
-    painter.fill(engine::shapes::roundRect({0, 0}, glm::vec2(sheet.width, sheet.height), 0),
-                 engine::Paint::solid({0.93f, 0.9f, 0.86f, 1}));
-    engine::SpriteRecipeSource source;
-    source.recipe = [&](const std::string& n) -> const nlohmann::json* {
-      const engine::SpriteInfo* i = world.resources().sprite(n);
-      return i ? &i->recipe : nullptr;
-    };
-    source.text = &labels;
-    int index = 0, failures = 0;
-    for (const auto& [name, listed] : all) {
-      const engine::SpriteInfo* info = engine::drawableSprite(world.resources(), name);
-      engine::PixelImage img;
-      try {
-        img = info ? engine::paintSprite(info->name, info->recipe, info->size, 1.0f, source) : engine::paintFallbackCard();
-      } catch (const engine::EngineError& e) {
-        std::cerr << e.what() << "\n";
-        ++failures;
-        img = engine::paintFallbackCard();
-      }
-      glm::vec2 at(index % cols * cell + 8, index / cols * cell + 6);
-      float k = std::min(144.0f / img.width, 124.0f / img.height);
-      painter.image(img, at + glm::vec2((144 - img.width * k) / 2, (124 - img.height * k) / 2),
-                    glm::vec2(img.width, img.height) * k);
-      engine::AlphaMask label = labels.rasterize(name, 11, false);
-      painter.mask(label, glm::ivec2(at) + glm::ivec2(0, 132), engine::Paint::solid({0.29f, 0.2f, 0.16f, 1}));
-      ++index;
-    }
-    engine::writePng(args.spriteSheet, sheet);
-    std::cout << index << " pictures on " << args.spriteSheet << (failures ? ", some with broken recipes" : "") << "\n";
-    return failures ? 1 : 0;
-  } catch (const engine::EngineError& e) {
-    std::cerr << "meadowpurrs: " << e.what() << "\n";
-    return 2;
-  }
-}
 
 int runDesktop(const DesktopArgs& args) {
   if (!args.spriteSheet.empty()) return writeSpriteSheet(args);

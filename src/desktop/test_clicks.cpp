@@ -1,0 +1,53 @@
+#include "desktop/test_clicks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace desktop {
+
+std::vector<FakeClick> fakeClicksFromEnvironment() {
+  std::vector<FakeClick> out;
+  const char* v = std::getenv("MEADOWPURRS_CLICKS");
+  if (!v) return out;
+  std::stringstream in(v);
+  std::string item;
+  while (std::getline(in, item, ';')) {
+    FakeClick c;
+    char tail = 0;
+    if (std::sscanf(item.c_str(), "%d,%d@%lf%c", &c.x, &c.y, &c.at, &tail) != 3) {
+      engine::logError("MEADOWPURRS_CLICKS: \"" + item + "\" is not x,y@seconds; it is left out");
+      continue;
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+void pushClickStage(SDL_Window* window, FakeClick& c) {
+  SDL_Event e{};
+  if (c.stage == 0) {
+    // The display's own pointer goes there too, or its next motion would drag the press away.
+    SDL_WarpMouseInWindow(window, c.x, c.y);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.x = c.x;
+    e.motion.y = c.y;
+  } else {
+    bool down = c.stage == 1;
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = c.x;
+    e.button.y = c.y;
+  }
+  SDL_PushEvent(&e);
+  ++c.stage;
+}
+
+}  // namespace desktop

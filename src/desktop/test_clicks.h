@@ -1,0 +1,24 @@
+// Clicks a test asks for (MEADOWPURRS_CLICKS="x,y@seconds;..." in window coordinates,
+// seconds after the first frame of play). They go through the window's own event queue,
+// so the test sees what a player's mouse does.
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+namespace desktop {
+
+struct FakeClick {
+  int x = 0, y = 0;
+  double at = 0;
+  // The pointer arrives, the button goes down a frame later and up a frame after that, as
+  // a hand would do it.
+  int stage = 0;
+};
+
+// The clicks of the environment; a malformed entry is logged and left out.
+std::vector<FakeClick> fakeClicksFromEnvironment();
+// Sends the click's next step (move, press, release) to the window's queue.
+void pushClickStage(SDL_Window* window, FakeClick& click);
+
+}  // namespace desktop
