@@ -79,6 +79,7 @@ class CatController : public engine::Component {
   void touchInBed();
   void hideSleepOverlay();
   bool inBed() const;
+  void standAt(const char* spot);  // nullptr: the room's own place
   void turnWcDoor(double dt);
   bool frameEnded_ = false;  // a touch handler ended this frame's work
 };

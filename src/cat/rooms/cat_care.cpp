@@ -173,6 +173,17 @@ void CatController::turnWcDoor(double dt) {
   if (engine::sameRotation(wc_door->rotation(), target)) iswcdoor_move = false;
 }
 
+// The kitten's clips do not carry it about, so the bed and the litter box put it in place
+// and the end of their care puts it back where the room stands it.
+void CatController::standAt(const char* spot) {
+  engine::Object& box = mainGame(*this).at(rooms::kCatPath);
+  if (spot)
+    box.setPosition(mainGame(*this).at(spot).position());
+  else
+    box.localPosition() = glm::vec3(0.0f);
+  tarPosition = box.position();
+}
+
 void CatController::CatInRooms(glm::vec3 /*catposition*/, glm::vec3 catrotation) {
   // Every room is built around its origin, so the kitten stands there whatever the caller
   // suggests; the walk starts from where it now is.
@@ -231,6 +242,7 @@ void CatController::PutCatToWC() {
 void CatController::toiletStep() {
   switch (CatAnimaStep) {
     case 0:
+      standAt("AllGameObject/bath_room/weishengjian/wc_spot");
       rooms::kittenAnimation(describe()).play("gotowc");
       invoke(ops::kFinishWc, 8.0);
       invoke(ops::kToShitClose, 6.0);
@@ -241,6 +253,7 @@ void CatController::toiletStep() {
       CatAnimaStep = 3;
       break;
     case 2:
+      standAt(nullptr);
       if (wc_door_close) OpenOrCloseWC(*wc_door_close);
       iswcdoor_open = false;
       CatStateAnima = 0;
@@ -274,6 +287,7 @@ void CatController::sleepStep() {
   switch (CatAnimaStep) {
     case 0:
       roomCare.gettingUp = false;
+      standAt("AllGameObject/sleep_room/woshi/bed_spot");
       canvas(*this).at(rooms::kSleepOverlay).setActive(true);
       rooms::kittenAnimation(describe()).play("jumpbed");
       CatAnimaStep = 1;
@@ -379,6 +393,7 @@ void CatController::endSleepNo() {
 
 void CatController::endSleepEnough() {
   roomCare.gettingUp = false;
+  standAt(nullptr);
   CatStateAnima = 0;
   CatAnimaStep = 0;
   houseRoot(*this).catrest(1);

@@ -22,6 +22,8 @@ TEST(Toilet, TheShitIconTakesANeedyKittenToTheLitterBoxAndBack) {
   EXPECT_TRUE(h.cat().iswcdoor_open);
   h.tw.frames(2);
   EXPECT_EQ(h.catState(), "gotowc");
+  EXPECT_TRUE(engine::samePosition(h.tw.at("MainGame/AllGameObject/Cat").position(),
+                                   h.tw.at("MainGame/AllGameObject/bath_room/weishengjian/wc_spot").position()));
   h.tw.wait(3.0);
   EXPECT_TRUE(doorIs(h, "wc_door_open"));
   EXPECT_FALSE(h.cat().iswcdoor_move);
@@ -32,6 +34,7 @@ TEST(Toilet, TheShitIconTakesANeedyKittenToTheLitterBoxAndBack) {
   EXPECT_EQ(h.cat().CatStateAnima, 0);
   EXPECT_EQ(h.cat().CatAnimaStep, 0);
   EXPECT_EQ(h.root().changevaluetype, 3);
+  EXPECT_EQ(h.tw.at("MainGame/AllGameObject/Cat").localPosition(), glm::vec3(0.0f));
   h.tw.wait(3.0);
   EXPECT_EQ(h.root().Cat_Shit_Value(), 100);
   EXPECT_TRUE(doorIs(h, "wc_door_close"));
@@ -64,6 +67,8 @@ TEST(Sleep, TheKittenJumpsIntoBedAndFallsAsleep) {
   goToBed(h);
   EXPECT_TRUE(h.shown("Canvas/MainUI/SleepBG"));
   EXPECT_EQ(h.catState(), "jumpbed");
+  EXPECT_TRUE(engine::samePosition(h.tw.at("MainGame/AllGameObject/Cat").position(),
+                                   h.tw.at("MainGame/AllGameObject/sleep_room/woshi/bed_spot").position()));
   h.tw.wait(3.85);
   EXPECT_FALSE(h.shown("MainGame/AllGameObject/sleep_room/woshi/effect_sleep"));
   h.tw.wait(0.2);
@@ -110,6 +115,7 @@ TEST(Sleep, TheLampWakesTheKittenAndARestedOneStretchesFirst) {
     h.tw.wait(0.3);
     EXPECT_EQ(h.cat().CatStateAnima, 0) << c.sleep;
     EXPECT_EQ(h.root().cur_state, 1) << c.sleep;
+    EXPECT_EQ(h.tw.at("MainGame/AllGameObject/Cat").localPosition(), glm::vec3(0.0f)) << "back on the floor";
   }
 }
 
