@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -23,12 +23,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/host/desktop_host.h"
 #include "engine/host/host_activity.h"
 #include "engine/prefs/sqlite_prefs_store.h"
-#include "engine/core/resources.h"
 #include "engine/render/painter.h"
 #include "engine/render/png_file.h"
 #include "engine/render/sprite_painter.h"
@@ -129,7 +129,8 @@ int runDesktop(const DesktopArgs& args) {
                   std::chrono::duration<double, std::milli>(Clock::now() - launched).count());
     phases += buf;
   };
-  std::filesystem::path dataDir = args.dataDir.empty() ? engine::defaultDataFolder() : std::filesystem::path(args.dataDir);
+  std::filesystem::path dataDir =
+      args.dataDir.empty() ? engine::defaultDataFolder() : std::filesystem::path(args.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) {
@@ -379,9 +380,10 @@ int runDesktop(const DesktopArgs& args) {
       double secs = std::chrono::duration<double>(Clock::now() - statsFrom).count();
       std::printf("video driver %s, %s\n", SDL_GetCurrentVideoDriver(), glGetString(GL_RENDERER));
       std::fputs(phases.c_str(), stdout);
-      std::printf("first frame after %.0f ms\n%d frames in %.2f s after it: %.1f frames per second\n"
-                  "resident memory %.1f MB\n",
-                  firstFrameMs, statsFrames, secs, secs > 0 ? statsFrames / secs : 0.0, residentMegabytes());
+      std::printf(
+          "first frame after %.0f ms\n%d frames in %.2f s after it: %.1f frames per second\n"
+          "resident memory %.1f MB\n",
+          firstFrameMs, statsFrames, secs, secs > 0 ? statsFrames / secs : 0.0, residentMegabytes());
       if (statsFrames > 0)
         std::printf("per frame: game %.2f ms, draw list %.2f ms, drawing %.2f ms, showing %.2f ms\n",
                     stepSeconds * 1e3 / statsFrames, buildSeconds * 1e3 / statsFrames, drawSeconds * 1e3 / statsFrames,

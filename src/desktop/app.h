@@ -4,10 +4,9 @@
 // (after the script, when there is one).
 #pragma once
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
-
-#include <glm/glm.hpp>
 
 namespace desktop {
 
@@ -18,7 +17,7 @@ struct DesktopArgs {
   double after = 2.0;
   glm::ivec2 size{1280, 720};
   bool vsync = true;
-  bool stats = false;  // print start-up time, frame rate and memory at exit
+  bool stats = false;       // print start-up time, frame rate and memory at exit
   std::string spriteSheet;  // paint every picture onto one sheet and stop (for artists)
 };
 

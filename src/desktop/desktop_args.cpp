@@ -24,8 +24,8 @@ bool parseDesktopArgs(int argc, char** argv, DesktopArgs& a, std::string& proble
     } else if (arg == "--sprite-sheet") {
       if (!(v = value())) return false;
       a.spriteSheet = v;
-    } else if (arg == "--data-dir" || arg == "--lang" || arg == "--seed" || arg == "--screenshot" ||
-               arg == "--after" || arg == "--script" || arg == "--size") {
+    } else if (arg == "--data-dir" || arg == "--lang" || arg == "--seed" || arg == "--screenshot" || arg == "--after" ||
+               arg == "--script" || arg == "--size") {
       if (!(v = value())) return false;
       if (arg == "--data-dir") {
         a.dataDir = v;

@@ -50,7 +50,8 @@ Font::Font(const std::filesystem::path& file) {
                               " cannot be read; install fonts-wqy-microhei or set MEADOWPURRS_FONT");
   file_ = file;
   if (!TTF_WasInit() && TTF_Init() != 0) throw engine::EngineError(std::string("SDL_ttf: ") + TTF_GetError());
-  if (!sized(32, false)) throw engine::EngineError("font " + file.string() + " is not a font SDL_ttf reads: " + TTF_GetError());
+  if (!sized(32, false))
+    throw engine::EngineError("font " + file.string() + " is not a font SDL_ttf reads: " + TTF_GetError());
 }
 
 Font::~Font() {

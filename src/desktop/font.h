@@ -43,7 +43,7 @@ class Font {
     int size;
   };
   std::map<bool, Face> fonts_;  // by weight
-  std::mutex mutex_;  // the loading screen may lay out text on another thread
+  std::mutex mutex_;            // the loading screen may lay out text on another thread
 };
 
 // The engine's text layout with this font's real metrics, so what is laid out is what is drawn.

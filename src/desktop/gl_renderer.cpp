@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -216,8 +216,7 @@ GlRenderer::Texture GlRenderer::upload(engine::PixelImage image, bool repeat) {
   glGenTextures(1, &t.id);
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   // Interface pictures are painted at the screen's own size and need no smaller copies;
   // the textures on shapes are seen from afar and do. (Software renderers pay dearly for
   // sampling those copies.)
@@ -432,8 +431,8 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
       bool clearish = m.color.a < 0.999f;
       if (clearish != (pass == 1)) continue;
       // Small round parts take the coarse mesh: a software renderer pays for every triangle.
-      float size = std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
-                             glm::length(glm::vec3(m.model[2]))});
+      float size = std::max(
+          {glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])), glm::length(glm::vec3(m.model[2]))});
       auto mesh = meshes_.end();
       if (size < 0.45f) mesh = meshes_.find(m.mesh + "~");
       if (mesh == meshes_.end()) mesh = meshes_.find(m.mesh);

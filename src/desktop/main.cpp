@@ -15,10 +15,11 @@ int main(int argc, char** argv) {
   desktop::DesktopArgs args;
   std::string problem;
   if (!desktop::parseDesktopArgs(argc, argv, args, problem)) {
-    std::cerr << "meadowpurrs: " << problem << "\n"
-              << "usage: meadowpurrs [--data-dir DIR] [--lang zh|en] [--seed N] [--screenshot FILE --after SECONDS]\n"
-                 "                   [--script FILE] [--size WxH] [--no-vsync] [--stats]\n"
-                 "       meadowpurrs --headless --script FILE [--data-dir DIR] [--lang zh|en] [--seed N] [--screen WxH]\n";
+    std::cerr
+        << "meadowpurrs: " << problem << "\n"
+        << "usage: meadowpurrs [--data-dir DIR] [--lang zh|en] [--seed N] [--screenshot FILE --after SECONDS]\n"
+           "                   [--script FILE] [--size WxH] [--no-vsync] [--stats]\n"
+           "       meadowpurrs --headless --script FILE [--data-dir DIR] [--lang zh|en] [--seed N] [--screen WxH]\n";
     return 2;
   }
   return desktop::runDesktop(args);

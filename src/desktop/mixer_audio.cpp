@@ -29,7 +29,8 @@ MixerAudio::MixerAudio() {
   rate_ = freq;
   Mix_AllocateChannels(kChannels);
   channelVoice_.assign(kChannels, 0);
-  if (const char* v = std::getenv("MEADOWPURRS_VOLUME")) master_ = std::clamp(static_cast<float>(std::atof(v)), 0.0f, 1.0f);
+  if (const char* v = std::getenv("MEADOWPURRS_VOLUME"))
+    master_ = std::clamp(static_cast<float>(std::atof(v)), 0.0f, 1.0f);
   open_ = true;
 }
 

@@ -68,7 +68,8 @@ void cap(ShapeMesh& m, float y, float r, int sides, bool up) {
   m.vertices.push_back({{0, y, 0}, n, {0.5f, 0.5f}});
   for (int s = 0; s <= sides; ++s) {
     float a = 2 * kPi * s / sides;
-    m.vertices.push_back({{r * std::cos(a), y, r * std::sin(a)}, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
+    m.vertices.push_back(
+        {{r * std::cos(a), y, r * std::sin(a)}, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
   }
   for (int s = 0; s < sides; ++s) {
     uint32_t a = c + 1 + s;

@@ -45,8 +45,9 @@ struct Mono {
       }
       float t = static_cast<float>(i) / rate;
       float env = std::min(1.0f, t / 0.006f) * std::exp(-decay * t);
-      v[k] += gain * env * (std::sin(kTwoPi * hz * t) + 0.25f * std::sin(kTwoPi * 2 * hz * t) +
-                            0.08f * std::sin(kTwoPi * 3 * hz * t));
+      v[k] +=
+          gain * env *
+          (std::sin(kTwoPi * hz * t) + 0.25f * std::sin(kTwoPi * 2 * hz * t) + 0.08f * std::sin(kTwoPi * 3 * hz * t));
     }
   }
   // A pad note for the music: slow attack and release, warm triangle-ish tone.
@@ -58,8 +59,8 @@ struct Mono {
       float env = std::min(1.0f, t / 0.25f) * std::min(1.0f, (length - t) / 0.4f);
       env = std::max(env, 0.0f);
       float ph = hz * t;
-      v[k] += gain * env * (std::sin(kTwoPi * ph) + 0.2f * std::sin(kTwoPi * 2 * ph + 0.3f) +
-                            0.1f * std::sin(kTwoPi * 0.5f * ph));
+      v[k] += gain * env *
+              (std::sin(kTwoPi * ph) + 0.2f * std::sin(kTwoPi * 2 * ph + 0.3f) + 0.1f * std::sin(kTwoPi * 0.5f * ph));
     }
   }
 };
@@ -88,8 +89,8 @@ bool has(const std::string& s, std::initializer_list<const char*> words) {
 }
 
 // A voice-like tone: harmonics of a moving pitch shaped by two vowel formants.
-void voice(Mono& m, float at, float length, const std::function<float(float)>& pitch, float f1, float f2,
-           float gain, float breath) {
+void voice(Mono& m, float at, float length, const std::function<float(float)>& pitch, float f1, float f2, float gain,
+           float breath) {
   Noise noise{0x9e3779b9u};
   size_t start = static_cast<size_t>(at * m.rate), n = static_cast<size_t>(length * m.rate);
   float phase = 0;
@@ -123,7 +124,7 @@ SoundKind soundKindFor(const std::string& name) {
   if (has(s, {"water", "splash", "shower", "bath", "xizao", "fish", "shui"})) return SoundKind::Splash;
   if (has(s, {"coin", "gold", "jinbi", "money", "pay", "buy", "gem", "stone"})) return SoundKind::Coin;
   if (has(s, {"chime", "reward", "finish", "done", "task", "level", "success", "star", "got", "gift", "prize",
-               "lottery", "complete", "sign", "flower", "alarm", "microwave", "start"}))
+              "lottery", "complete", "sign", "flower", "alarm", "microwave", "start"}))
     return SoundKind::Chime;
   if (has(s, {"jump", "boing", "tiao", "trampoline", "ball"})) return SoundKind::Boing;
   if (has(s, {"eat", "crunch", "food", "chi", "juice", "ice", "litter"})) return SoundKind::Crunch;
@@ -202,16 +203,18 @@ SynthClip synthesize(SoundKind kind, uint32_t var, int rate) {
     }
     case SoundKind::Yawn: {
       Mono m(rate, 1.4f);
-      voice(m, 0.0f, 1.35f, [](float u) { return 380.0f - 160.0f * u + 40.0f * std::sin(u * 3.14f); }, 700.0f,
-            1100.0f, 0.35f, 0.05f);
+      voice(
+          m, 0.0f, 1.35f, [](float u) { return 380.0f - 160.0f * u + 40.0f * std::sin(u * 3.14f); }, 700.0f, 1100.0f,
+          0.35f, 0.05f);
       return toStereo(m, 0.45f);
     }
     case SoundKind::Meow: {
       Mono m(rate, 0.7f);
       float base = 520.0f * tweak;
-      voice(m, 0.0f, 0.65f,
-            [base](float u) { return base * (1.0f + 0.5f * std::sin(std::min(u * 1.4f, 1.0f) * 3.14159f) - 0.15f * u); },
-            900.0f, 1700.0f, 0.4f, 0.02f);
+      voice(
+          m, 0.0f, 0.65f,
+          [base](float u) { return base * (1.0f + 0.5f * std::sin(std::min(u * 1.4f, 1.0f) * 3.14159f) - 0.15f * u); },
+          900.0f, 1700.0f, 0.4f, 0.02f);
       return toStereo(m, 0.5f);
     }
     case SoundKind::Purr: {
@@ -274,7 +277,8 @@ SynthClip synthesize(SoundKind kind, uint32_t var, int rate) {
       float beat = play ? 0.4f : 0.6f;
       int beats = 32;
       Mono m(rate, beat * beats);
-      const int chords[4][3] = {{-9, -5, -2}, {-14, -10, -7}, {-7, -3, 0}, {-12, -8, -5}};  // C, G/B-ish, F, A minor-ish
+      const int chords[4][3] = {
+          {-9, -5, -2}, {-14, -10, -7}, {-7, -3, 0}, {-12, -8, -5}};  // C, G/B-ish, F, A minor-ish
       for (int bar = 0; bar < 8; ++bar) {
         const int* c = chords[bar % 4];
         for (int k = 0; k < 3; ++k) m.pad(bar * 4 * beat, noteHz(c[k] - 12 + (play ? 2 : 0)), 4 * beat, 0.12f);
@@ -286,7 +290,8 @@ SynthClip synthesize(SoundKind kind, uint32_t var, int rate) {
         if (tune.next() < -0.55f) continue;  // rests keep it calm
         step = std::clamp(step + static_cast<int>(std::lround(tune.next() * 2.0f)), 0, 6);
         m.bell(b * beat, noteHz(scale[step] + (play ? 2 : 0)), beat * 2.5f, 0.22f, play ? 3.5f : 2.5f, true);
-        if (play && (b % 2 == 1)) m.bell(b * beat + beat * 0.5f, noteHz(scale[(step + 2) % 7] + 2), beat, 0.1f, 6.0f, true);
+        if (play && (b % 2 == 1))
+          m.bell(b * beat + beat * 0.5f, noteHz(scale[(step + 2) % 7] + 2), beat, 0.1f, 6.0f, true);
       }
       return toStereo(m, 0.32f, 0.05f);
     }

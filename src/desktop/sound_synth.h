@@ -8,8 +8,23 @@
 
 namespace desktop {
 
-enum class SoundKind { Pop, Click, Chime, Coin, Splash, Bubbles, Yawn, Meow, Purr, Whoosh, Boing, Crunch, Knock,
-                       MusicHouse, MusicPlay };
+enum class SoundKind {
+  Pop,
+  Click,
+  Chime,
+  Coin,
+  Splash,
+  Bubbles,
+  Yawn,
+  Meow,
+  Purr,
+  Whoosh,
+  Boing,
+  Crunch,
+  Knock,
+  MusicHouse,
+  MusicPlay
+};
 
 // The kind of sound a clip name asks for (a soft pop when no word matches).
 SoundKind soundKindFor(const std::string& clipName);

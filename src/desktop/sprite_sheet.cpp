@@ -39,7 +39,8 @@ int writeSpriteSheet(const DesktopArgs& args) {
       const engine::SpriteInfo* info = engine::drawableSprite(world.resources(), name);
       engine::PixelImage img;
       try {
-        img = info ? engine::paintSprite(info->name, info->recipe, info->size, 1.0f, source) : engine::paintFallbackCard();
+        img = info ? engine::paintSprite(info->name, info->recipe, info->size, 1.0f, source)
+                   : engine::paintFallbackCard();
       } catch (const engine::EngineError& e) {
         std::cerr << e.what() << "\n";
         ++failures;

@@ -33,7 +33,8 @@ bool testStoreEnabled(const std::filesystem::path& dataDir) {
   std::ifstream in(file);
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (j.is_discarded() || !j.is_object())
-    throw engine::EngineError(file.string() + " is not a JSON object; fix or remove it (for example {\"testStore\": false})");
+    throw engine::EngineError(file.string() +
+                              " is not a JSON object; fix or remove it (for example {\"testStore\": false})");
   if (!j.contains("testStore")) return false;
   if (!j["testStore"].is_boolean()) throw engine::EngineError(file.string() + ": \"testStore\" must be true or false");
   return j["testStore"].get<bool>();

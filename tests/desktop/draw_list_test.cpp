@@ -1,11 +1,12 @@
 // The frame's draw list, built from the real scenes: what the start screen shows.
+#include "engine/render/draw_list.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "support/test_world.h"
 

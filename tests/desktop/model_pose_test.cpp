@@ -1,4 +1,6 @@
 // The kitten of shapes: its parts, and a pose for every state its animator plays.
+#include "engine/render/model_pose.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -7,7 +9,6 @@
 #include "engine/core/resources.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/model_pose.h"
 #include "support/test_world.h"
 
 namespace {

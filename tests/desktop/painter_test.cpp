@@ -1,4 +1,6 @@
 // The vector painter and the picture recipes of content/sprites/.
+#include "engine/render/painter.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
-#include "engine/render/painter.h"
 #include "engine/render/sprite_painter.h"
 
 namespace {
@@ -22,7 +23,9 @@ PixelImage blank(int w, int h) {
   return img;
 }
 
-const uint8_t* px(const PixelImage& img, int x, int y) { return &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4]; }
+const uint8_t* px(const PixelImage& img, int x, int y) {
+  return &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+}
 
 TEST(Painter, ShapesCoverInsideNotOutsideAndSoftenTheEdge) {
   PixelImage img = blank(64, 64);
@@ -123,7 +126,9 @@ TEST(SpriteRecipes, EveryRecipeInTheContentPaints) {
       for (size_t i = 3; i < img.rgba.size(); i += 4) opaque += img.rgba[i] > 0;
       bool onlyWords = true;
       for (const auto& step : info->recipe["draw"]) onlyWords = onlyWords && step.contains("text");
-      if (!onlyWords) EXPECT_GT(opaque, 0u) << name << " paints nothing";
+      if (!onlyWords) {
+        EXPECT_GT(opaque, 0u) << name << " paints nothing";
+      }
       ++painted;
     } catch (const engine::EngineError& e) {
       ADD_FAILURE() << e.what();

@@ -1,11 +1,12 @@
 // PNG files for photos and screenshots.
+#include "engine/render/png_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
-#include "engine/render/png_file.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ TEST(PngFile, WhatIsWrittenReadsBackPixelForPixel) {
   engine::PixelImage img;
   img.width = 7;
   img.height = 3;
-  for (int i = 0; i < 7 * 3; ++i) img.rgba.insert(img.rgba.end(), {uint8_t(i * 10), uint8_t(255 - i), 7, uint8_t(i * 12)});
+  for (int i = 0; i < 7 * 3; ++i)
+    img.rgba.insert(img.rgba.end(), {uint8_t(i * 10), uint8_t(255 - i), 7, uint8_t(i * 12)});
   fs::path f = tempDir() / "round.png";
   engine::writePng(f, img);
   engine::PixelImage back = engine::readPng(f);

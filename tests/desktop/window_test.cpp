@@ -31,7 +31,8 @@ const char* kHouseKeys =
     "set cat1_state_sleep int 60\n"
     "set cat1_state_bathe int 70\n"
     "set cat1_state_shit int 90\n";
-const std::string kHouseScript = std::string("clock 2026-03-02 10:00:00\n") + kHouseKeys + "scene playball\nframes 30\n";
+const std::string kHouseScript =
+    std::string("clock 2026-03-02 10:00:00\n") + kHouseKeys + "scene playball\nframes 30\n";
 
 // The same house in a test world, at the same time of day.
 std::unique_ptr<testing_support::TestWorld> houseWorld(int frames) {
@@ -39,9 +40,14 @@ std::unique_ptr<testing_support::TestWorld> houseWorld(int frames) {
   o.screen = {kW, kH};
   o.language = "English";
   auto tw = std::make_unique<testing_support::TestWorld>(o);
-  for (auto [key, value] : {std::pair{"player_cat1_catid", 0}, {"cat1_newplay_step", 18}, {"cat1_property_level", 1},
-                            {"cat1_state_play", 10}, {"cat1_state_eat", 80}, {"cat1_state_sleep", 60},
-                            {"cat1_state_bathe", 70}, {"cat1_state_shit", 90}})
+  for (auto [key, value] : {std::pair{"player_cat1_catid", 0},
+                            {"cat1_newplay_step", 18},
+                            {"cat1_property_level", 1},
+                            {"cat1_state_play", 10},
+                            {"cat1_state_eat", 80},
+                            {"cat1_state_sleep", 60},
+                            {"cat1_state_bathe", 70},
+                            {"cat1_state_shit", 90}})
     tw->prefs().setInt(key, value);
   tw->prefs().setString("player_cat1", "cat1");
   tw->loadScene("playball");
@@ -69,8 +75,8 @@ class WindowTest : public ::testing::Test {
     fs::path data = dir_ / ("data_" + name);
     std::ostringstream cmd;
     cmd << "SDL_AUDIODRIVER=dummy " << env << " '" << MP_BINARY_DIR << "/meadowpurrs' --data-dir '" << data.string()
-        << "' --size " << kW << "x" << kH << " --screenshot '" << png.string() << "' --after " << after << " "
-        << extra << " > '" << (dir_ / (name + ".log")).string() << "' 2>&1";
+        << "' --size " << kW << "x" << kH << " --screenshot '" << png.string() << "' --after " << after << " " << extra
+        << " > '" << (dir_ / (name + ".log")).string() << "' 2>&1";
     int status = std::system(cmd.str().c_str());
     EXPECT_EQ(status, 0) << cmd.str() << "\n" << log(name);
     if (!fs::exists(png)) return {};
@@ -164,10 +170,10 @@ TEST_F(WindowTest, HouseShowsTheNeedBarsInTheirColours) {
     (img.sprite() == "State/red" ? red : white)++;
     if (img.sprite() == "State/red")
       EXPECT_TRUE(c.r > 180 && c.g < 150) << need << " bar should be red, is " << int(c.r) << "," << int(c.g) << ","
-                                           << int(c.b) << " at " << x << "," << y << " fill " << fill;
+                                          << int(c.b) << " at " << x << "," << y << " fill " << fill;
     else
-      EXPECT_TRUE(c.r > 200 && c.g > 200 && c.b > 190) << need << " bar should be white, is " << int(c.r) << ","
-                                                      << int(c.g) << "," << int(c.b);
+      EXPECT_TRUE(c.r > 200 && c.g > 200 && c.b > 190)
+          << need << " bar should be white, is " << int(c.r) << "," << int(c.g) << "," << int(c.b);
   }
   EXPECT_EQ(red, 1) << "only the play need is low";
   EXPECT_EQ(white, 4);
@@ -176,7 +182,8 @@ TEST_F(WindowTest, HouseShowsTheNeedBarsInTheirColours) {
 // A mouse click in the window reaches the game exactly as the script's click does.
 TEST_F(WindowTest, ClickingTheEatIconInTheWindowActsLikeTheScriptsClick) {
   glm::vec2 icon = engine::screenRect(houseWorld(2)->at("Canvas/MainUI/eat")).center();
-  std::string click = "MEADOWPURRS_CLICKS=" + std::to_string(int(icon.x)) + "," + std::to_string(kH - int(icon.y)) + "@0.2";
+  std::string click =
+      "MEADOWPURRS_CLICKS=" + std::to_string(int(icon.x)) + "," + std::to_string(kH - int(icon.y)) + "@0.2";
   std::string plain = "--lang en --script '" + writeScript(kHouseScript).string() + "'";
   engine::PixelImage stay = shoot("stay", plain, {}, 2.8);
   engine::PixelImage mouse = shoot("mouse", plain, click, 2.8);
@@ -224,9 +231,8 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderSaysSoAndStops) {
   ::usleep(300000);
   fs::path png = dir_ / "second.png";
   std::string second = "SDL_AUDIODRIVER=dummy '" + std::string(MP_BINARY_DIR) + "/meadowpurrs' --data-dir '" +
-                       data.string() + "' --size " + std::to_string(kW) + "x" + std::to_string(kH) +
-                       " --screenshot '" + png.string() + "' --after 0.5 > '" + (dir_ / "second.log").string() +
-                       "' 2>&1";
+                       data.string() + "' --size " + std::to_string(kW) + "x" + std::to_string(kH) + " --screenshot '" +
+                       png.string() + "' --after 0.5 > '" + (dir_ / "second.log").string() + "' 2>&1";
   int status = std::system(second.c_str());
   EXPECT_NE(status, 0);
   EXPECT_NE(log("second").find("close it first"), std::string::npos) << log("second");

@@ -29,8 +29,7 @@ glm::mat4 localMatrix(const Transform& t) {
   return glm::scale(m, t.localScale);
 }
 
-void collectMeshes(const Object& o, const glm::mat4& parent, const ModelPose* pose, double seconds,
-                   DrawList& out) {
+void collectMeshes(const Object& o, const glm::mat4& parent, const ModelPose* pose, double seconds, DrawList& out) {
   if (!o.activeInHierarchy() || o.hasRect()) return;
   glm::mat4 local = localMatrix(o.transform());
   const ModelPose* own = o.get<ModelPose>();

@@ -45,9 +45,7 @@ struct UiTexture {
   Kind kind = Kind::None;
   std::string sprite;                        // Sprite: the sprite name
   std::shared_ptr<const PixelImage> pixels;  // Pixels: a photo or code-made image
-  bool operator==(const UiTexture& o) const {
-    return kind == o.kind && sprite == o.sprite && pixels == o.pixels;
-  }
+  bool operator==(const UiTexture& o) const { return kind == o.kind && sprite == o.sprite && pixels == o.pixels; }
 };
 
 // A glyph the backend must have in its atlas; uv of its vertices are then relative to
@@ -57,8 +55,9 @@ struct GlyphKey {
   int pixelSize = 0;
   bool bold = false;
   bool operator<(const GlyphKey& o) const {
-    return codepoint != o.codepoint ? codepoint < o.codepoint
-                                    : pixelSize != o.pixelSize ? pixelSize < o.pixelSize : bold < o.bold;
+    return codepoint != o.codepoint   ? codepoint < o.codepoint
+           : pixelSize != o.pixelSize ? pixelSize < o.pixelSize
+                                      : bold < o.bold;
   }
   bool operator==(const GlyphKey& o) const {
     return codepoint == o.codepoint && pixelSize == o.pixelSize && bold == o.bold;

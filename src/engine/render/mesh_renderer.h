@@ -16,7 +16,7 @@ class MeshRenderer : public Component {
   void configure(const Fields& f) override;
   std::string mesh = "box";  // box | sphere | cylinder | capsule | plane
   glm::vec4 color{1.0f};
-  std::string texture;       // a sprite/texture name; empty: plain colour
+  std::string texture;  // a sprite/texture name; empty: plain colour
   // The game swaps textures by name (the kitten's coat, a dirty coat).
   void setTexture(std::string name) { texture = std::move(name); }
   // A sibling part whose texture this one wears while it has none of its own (the ears

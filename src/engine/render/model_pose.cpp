@@ -98,9 +98,7 @@ std::string ModelPose::stateKey(bool next) const {
 
 std::string ModelPose::poseName() const { return stateKey(false); }
 
-bool ModelPose::hiddenNow(const std::string& part) const {
-  return hidden.count(part) && !find(stateKey(false), part);
-}
+bool ModelPose::hiddenNow(const std::string& part) const { return hidden.count(part) && !find(stateKey(false), part); }
 
 const PartPose* ModelPose::find(const std::string& pose, const std::string& part) const {
   auto p = poses.find(pose);
@@ -157,7 +155,8 @@ glm::mat4 ModelPose::partMatrix(const Object& part, double seconds) const {
   if (!leader) return m;
   glm::vec3 lp = leader->transform().localPosition;
   glm::mat4 turn = glm::translate(glm::mat4(1.0f), lp) * glm::mat4_cast(leader->transform().localRotation) *
-                   offsetFor(leader->name(), seconds) * glm::inverse(glm::mat4_cast(leader->transform().localRotation)) *
+                   offsetFor(leader->name(), seconds) *
+                   glm::inverse(glm::mat4_cast(leader->transform().localRotation)) *
                    glm::translate(glm::mat4(1.0f), -lp);
   return turn * m;
 }

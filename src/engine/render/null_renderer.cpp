@@ -1,17 +1,17 @@
-#include "engine/render/renderer.h"
-
 #include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
 namespace {
 
 PixelImage filled(int w, int h, glm::vec4 c) {
-  if (w <= 0 || h <= 0) throw EngineError("a picture of " + std::to_string(w) + " x " + std::to_string(h) +
-                                          " pixels cannot be made; both sides must be positive");
+  if (w <= 0 || h <= 0)
+    throw EngineError("a picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                      " pixels cannot be made; both sides must be positive");
   PixelImage img;
   img.width = w;
   img.height = h;

@@ -116,8 +116,8 @@ void Painter::blend(int x, int y, glm::vec4 c, float coverage) {
   px[3] = static_cast<uint8_t>(std::clamp(oa, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-void Painter::cover(const Shape& shape, float grow, const std::function<float(float)>& coverage,
-                    const Paint& paint, float opacity) {
+void Painter::cover(const Shape& shape, float grow, const std::function<float(float)>& coverage, const Paint& paint,
+                    float opacity) {
   int x0 = std::max(0, static_cast<int>(std::floor(shape.min.x - grow - 1)));
   int y0 = std::max(0, static_cast<int>(std::floor(shape.min.y - grow - 1)));
   int x1 = std::min(image_.width - 1, static_cast<int>(std::ceil(shape.max.x + grow + 1)));
@@ -131,12 +131,14 @@ void Painter::cover(const Shape& shape, float grow, const std::function<float(fl
 }
 
 void Painter::fill(const Shape& shape, const Paint& paint, float opacity) {
-  cover(shape, 0.0f, [](float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }, paint, opacity);
+  cover(
+      shape, 0.0f, [](float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }, paint, opacity);
 }
 
 void Painter::stroke(const Shape& shape, float width, const Paint& paint, float opacity) {
   float h = width * 0.5f;
-  cover(shape, h, [h](float d) { return std::clamp(0.5f - (std::abs(d) - h), 0.0f, 1.0f); }, paint, opacity);
+  cover(
+      shape, h, [h](float d) { return std::clamp(0.5f - (std::abs(d) - h), 0.0f, 1.0f); }, paint, opacity);
 }
 
 void Painter::mask(const AlphaMask& m, glm::ivec2 pos, const Paint& paint, float opacity) {

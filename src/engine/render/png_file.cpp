@@ -24,8 +24,7 @@ struct FileCloser {
 }  // namespace
 
 void writePng(const std::filesystem::path& path, const PixelImage& image) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
+  if (image.width <= 0 || image.height <= 0 || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
     fail(path, "the image is empty or its pixel buffer does not match its size");
   // Write beside the target and rename, so a failed write never leaves half a photo.
   auto temp = path;

@@ -51,8 +51,7 @@ struct Step {
   }
   std::vector<float> numbers(const std::string& field, size_t count) const {
     const json& v = op[field];
-    if (!v.is_array() || v.size() != count)
-      fail(field, "must be a list of " + std::to_string(count) + " numbers");
+    if (!v.is_array() || v.size() != count) fail(field, "must be a list of " + std::to_string(count) + " numbers");
     std::vector<float> out;
     for (auto& e : v) out.push_back(number(e, field));
     return out;
@@ -95,8 +94,7 @@ struct Step {
       auto& s = v["stops"];
       if (!l.is_array() || l.size() != 4 || !s.is_array() || s.size() != 2)
         fail(field, "a gradient is {\"linear\": [x0, y0, x1, y1], \"stops\": [from, to]}");
-      Paint p{colour(s[0], field), colour(s[1], field),
-              glm::vec2(number(l[0], field), number(l[1], field)) * ctx.scale,
+      Paint p{colour(s[0], field), colour(s[1], field), glm::vec2(number(l[0], field), number(l[1], field)) * ctx.scale,
               glm::vec2(number(l[2], field), number(l[3], field)) * ctx.scale, true};
       return p;
     }
@@ -105,10 +103,9 @@ struct Step {
 };
 
 const std::vector<std::string> kShapeKeys = {"rect", "circle", "ellipse", "poly", "line", "arc", "star", "heart"};
-const std::vector<std::string> kKnownKeys = {"rect",  "circle", "ellipse", "poly",  "line",   "arc",
-                                             "star",  "heart",  "text",    "use",   "fill",   "stroke",
-                                             "width", "r",      "opacity", "shadow", "at",    "size",
-                                             "bold",  "in",     "vars",    "maxWidth", "rotate"};
+const std::vector<std::string> kKnownKeys = {
+    "rect",  "circle", "ellipse", "poly",   "line", "arc",  "star", "heart", "text", "use",      "fill",  "stroke",
+    "width", "r",      "opacity", "shadow", "at",   "size", "bold", "in",    "vars", "maxWidth", "rotate"};
 
 Shape buildShape(const Step& s, const std::string& kind, float& strokeWidth, bool& isLine) {
   float k = s.ctx.scale;
@@ -274,8 +271,7 @@ void paintStep(PixelImage& img, Painter& painter, const Step& s) {
 void paintSteps(PixelImage& img, const json& recipe, const Context& ctx, const Vars& vars) {
   if (!recipe.contains("draw")) return;
   const json& draw = recipe["draw"];
-  if (!draw.is_array())
-    throw EngineError("sprite \"" + ctx.sprite + "\": \"draw\" must be a list of drawing steps");
+  if (!draw.is_array()) throw EngineError("sprite \"" + ctx.sprite + "\": \"draw\" must be a list of drawing steps");
   Painter painter(img);
   for (size_t i = 0; i < draw.size(); ++i) paintStep(img, painter, Step{ctx, draw[i], i, vars});
 }
@@ -292,11 +288,13 @@ PixelImage blank(glm::vec2 size, float scale) {
 
 const std::map<std::string, glm::vec4>& spritePalette() {
   static const std::map<std::string, glm::vec4> palette = {
-      {"ink", hex(0x4a3428)},   {"cream", hex(0xfff4e0)}, {"peach", hex(0xffc9a8)}, {"mint", hex(0xb8ead2)},
-      {"sky", hex(0xa9d8f5)},   {"pink", hex(0xffc2d6)},  {"gold", hex(0xffb627)},  {"goldDark", hex(0xd9840f)},
-      {"gem", hex(0x3cd6c8)},   {"gemDark", hex(0x1a9c9a)}, {"white", hex(0xffffff)}, {"red", hex(0xe8554e)},
-      {"green", hex(0x6cc56a)}, {"lilac", hex(0xd4c2f5)}, {"brown", hex(0xa8714a)}, {"shade", hex(0x4a3428, 0.18f)},
-      {"clear", hex(0xffffff, 0.0f)}, {"lemon", hex(0xfff0a0)}, {"orange", hex(0xffa35c)}, {"blue", hex(0x5aa8e6)},
+      {"ink", hex(0x4a3428)},          {"cream", hex(0xfff4e0)},       {"peach", hex(0xffc9a8)},
+      {"mint", hex(0xb8ead2)},         {"sky", hex(0xa9d8f5)},         {"pink", hex(0xffc2d6)},
+      {"gold", hex(0xffb627)},         {"goldDark", hex(0xd9840f)},    {"gem", hex(0x3cd6c8)},
+      {"gemDark", hex(0x1a9c9a)},      {"white", hex(0xffffff)},       {"red", hex(0xe8554e)},
+      {"green", hex(0x6cc56a)},        {"lilac", hex(0xd4c2f5)},       {"brown", hex(0xa8714a)},
+      {"shade", hex(0x4a3428, 0.18f)}, {"clear", hex(0xffffff, 0.0f)}, {"lemon", hex(0xfff0a0)},
+      {"orange", hex(0xffa35c)},       {"blue", hex(0x5aa8e6)},
   };
   return palette;
 }
