@@ -242,6 +242,7 @@ int runDesktop(const DesktopArgs& args) {
     // Clicks a test asks for (MEADOWPURRS_CLICKS="x,y@seconds;..." in window coordinates)
     // go through the same event queue as the mouse's.
     std::vector<FakeClick> clicks = fakeClicksFromEnvironment();
+    bool testing = !clicks.empty();
     // Screenshot and test clicks count from the first frame of play (after a script), so
     // a slow start-up does not change what they see.
     bool playing = false;
@@ -280,14 +281,16 @@ int runDesktop(const DesktopArgs& args) {
             }
             break;
           case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.button != SDL_BUTTON_LEFT || (testing && e.button.which != kTestMouse)) break;
             if (overlay.click(toEngine(sdl.window, e.button.x, e.button.y), drawableSize(sdl.window))) break;
             input.pointerDown(toEngine(sdl.window, e.button.x, e.button.y));
             break;
           case SDL_MOUSEBUTTONUP:
+            if (testing && e.button.which != kTestMouse) break;
             if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(toEngine(sdl.window, e.button.x, e.button.y));
             break;
           case SDL_MOUSEMOTION:
+            if (testing && e.motion.which != kTestMouse) break;
             input.pointerMove(toEngine(sdl.window, e.motion.x, e.motion.y));
             break;
           default:

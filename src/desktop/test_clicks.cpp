@@ -30,16 +30,16 @@ std::vector<FakeClick> fakeClicksFromEnvironment() {
 void pushClickStage(SDL_Window* window, FakeClick& c) {
   SDL_Event e{};
   if (c.stage == 0) {
-    // The display's own pointer goes there too, or its next motion would drag the press away.
-    SDL_WarpMouseInWindow(window, c.x, c.y);
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.which = kTestMouse;
     e.motion.x = c.x;
     e.motion.y = c.y;
   } else {
     bool down = c.stage == 1;
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = SDL_GetWindowID(window);
+    e.button.which = kTestMouse;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;

@@ -16,6 +16,10 @@ struct FakeClick {
   int stage = 0;
 };
 
+// The mouse the test clicks come from. While a test clicks, the display's own pointer is
+// left out: other windows on the same display move it.
+constexpr Uint32 kTestMouse = 0x7e57;
+
 // The clicks of the environment; a malformed entry is logged and left out.
 std::vector<FakeClick> fakeClicksFromEnvironment();
 // Sends the click's next step (move, press, release) to the window's queue.
