@@ -66,13 +66,32 @@ TEST(RoomMoves, KitchenBringsTheFoodBarAndThePlayIconBringsTheLivingRoomBack) {
   EXPECT_EQ(h.events(), (std::vector<std::string>{rooms_test::kKitchenEnter, rooms_test::kLivingRoomEnter}));
 }
 
-TEST(RoomMoves, ASecondClickOnTheSameRoomChangesNothing) {
+TEST(RoomMoves, ASecondEntryIntoTheSameRoomChangesNothing) {
+  for (const char* icon : {"Canvas/MainUI/eat", "Canvas/MainUI/sleep", "Canvas/MainUI/shit"}) {
+    RoomHouse h;
+    h.tw.click(icon);
+    h.events();
+    // Hide something the entry would show again, to see that it does not run.
+    h.tw.at("MainGame/AllGameObject/Cat").setActive(false);
+    h.tw.click(icon);
+    EXPECT_TRUE(h.events().empty()) << icon;
+    EXPECT_FALSE(h.shown("MainGame/AllGameObject/Cat")) << icon;
+  }
+}
+
+TEST(RoomMoves, TheToolPanelSlidesBetweenItsTwoPlaces) {
   RoomHouse h;
-  h.tw.click("Canvas/MainUI/sleep");
-  h.events();
-  h.tw.click("Canvas/MainUI/sleep");
-  EXPECT_TRUE(h.events().empty());
-  EXPECT_EQ(h.roomsShown(), std::vector<int>{2});
+  h.root().moveTool();
+  ASSERT_EQ(h.tw.world().errors().size(), 1u) << "this house has no sliding tool panel";
+  EXPECT_NE(h.tw.world().errors().front().find("tools_loop"), std::string::npos);
+  engine::Object& panel = h.tw.world().createObject("tools", &h.tw.at("Canvas"));
+  h.root().tools_loop = &panel;
+  h.root().moveTool();
+  EXPECT_EQ(panel.localPosition(), glm::vec3(550.0f, -382.0f, 0.0f));
+  h.root().moveTool();
+  EXPECT_EQ(panel.localPosition(), glm::vec3(1290.0f, -382.0f, 0.0f));
+  h.root().moveTool();
+  EXPECT_EQ(panel.localPosition(), glm::vec3(550.0f, -382.0f, 0.0f));
 }
 
 TEST(RoomMoves, TheBusyKittenStaysWhereItIs) {
