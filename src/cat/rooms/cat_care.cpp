@@ -127,7 +127,9 @@ bool CatController::roomTouch() {
     if (root.cat_sleep_value < 100) {
       // Off to bed: the bedroom's steps take over.
       CatStateAnima = 1;
-      for (engine::Component* task : root.cur_tasks) task->callOperation(ops::kIsFinish, "4");
+      for (engine::Component* task : root.cur_tasks)
+        if (!task->callOperation(ops::kIsFinish, "4"))
+          world().reportError(task->describe() + " is a task row without IsFinish; the bedtime task was not counted");
       root.catrest(2);
       playGameSound(world(), 7);
     } else if (anim.isIdle()) {

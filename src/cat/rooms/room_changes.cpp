@@ -35,6 +35,13 @@ constexpr glm::vec3 kCatSpots[5] = {
 
 void setCollider(engine::Object& o, bool on) { o.require<engine::Collider>().setEnabled(on); }
 
+// Calls an operation of a component another feature brings, when it is there; one that
+// is there without the operation is a mistake worth naming.
+void callIfThere(engine::Component* c, const char* operation) {
+  if (c && !c->callOperation(operation))
+    c->world().reportError(c->describe() + " has no operation " + operation + " for the room change");
+}
+
 }  // namespace
 
 RoomsState::RoomsState(GameRoot& root) { root.bindRoomOperations(); }
@@ -76,7 +83,7 @@ void GameRoot::SelectRoom(int room) {
     toolbar.setActive(true);
     SyncFoodItems();
     toolbar.localPosition() = glm::vec3(0.0f);
-    if (engine::Component* move = toolbar.component(ops::kToolbarMove)) move->callOperation(ops::kSetSpriteState);
+    callIfThere(toolbar.component(ops::kToolbarMove), ops::kSetSpriteState);
     trackEvent("room_2_enter");
     return;
   }
@@ -141,7 +148,7 @@ void GameRoot::GoToLivingRoom() {
   canvasAt("sleeproom").setActive(false);
   roomid = 0;
   SelectToolBar(0);
-  if (openlivingdoor) openlivingdoor->callOperation(ops::kOpenLivingDoorReset);
+  callIfThere(openlivingdoor, ops::kOpenLivingDoorReset);
   MainGame->at(rooms::kCatPath).setActive(true);
   catController->CatInRooms(kCatSpots[0], glm::vec3(0.0f));
   canvasAt("playroom").setActive(false);
@@ -219,7 +226,7 @@ void GameRoot::GoToWcRoom() {
 
 void GameRoot::GoToPlayRoom() {
   if (cat_sleep_value >= rooms::kNeedLow) {
-    if (openlivingdoor) openlivingdoor->callOperation(ops::kOpenLivingDoorOpen);
+    callIfThere(openlivingdoor, ops::kOpenLivingDoorOpen);
     playSound(8);
     invoke(ops::kWaitGoToPlayRoom, 1.0);
     return;
@@ -250,7 +257,7 @@ void GameRoot::WaitGoToPlayRoom() {
   catController->CatStateAnima = 0;
   canvasAt("MainUI/SuspendAD").setActive(false);
   playMusic(1, 1.0f);
-  if (engine::Component* move = UI_Interface[1]->component(ops::kToolbarMove)) move->callOperation(ops::kSetToolbarUp);
+  callIfThere(UI_Interface[1]->component(ops::kToolbarMove), ops::kSetToolbarUp);
   if (IsBannerAD) {
     GamePay::GetInstance(world()).HideBannerAD();
     IsBannerAD = false;
