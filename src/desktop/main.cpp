@@ -3,12 +3,22 @@
 #include <cstring>
 #include <iostream>
 
+#include "core/config/res.h"
+#include "engine/core/world.h"
 #include "engine/script/headless_runner.h"
 #ifdef MP_DESKTOP
 #include "desktop/app.h"
 #endif
 
 int main(int argc, char** argv) {
+  // A broken configuration stops the game here, naming the file, list, row and
+  // attribute, instead of letting the house run on half a table.
+  try {
+    mp::Res::LoadOnce(engine::defaultContentDir());
+  } catch (const std::exception& e) {
+    std::cerr << "meadowpurrs: the game's configuration cannot be read: " << e.what() << "\n";
+    return 1;
+  }
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--headless") == 0) return engine::runHeadless(argc, argv);
 #ifdef MP_DESKTOP

@@ -17,7 +17,6 @@
 
 namespace engine {
 
-namespace {
 std::filesystem::path defaultContentDir() {
   if (const char* c = std::getenv("MP_CONTENT"); c && *c) return c;
 #ifdef MP_CONTENT_DIR
@@ -26,7 +25,6 @@ std::filesystem::path defaultContentDir() {
   return "content";
 #endif
 }
-}  // namespace
 
 World::World(WorldServices s)
     : contentDir_(s.contentDir.empty() ? defaultContentDir() : s.contentDir),

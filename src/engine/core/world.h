@@ -32,6 +32,9 @@ class TweenSystem;
 class AudioSystem;
 class RenderBackend;
 
+// content/ of the game: $MP_CONTENT, or the source tree's content/ folder.
+std::filesystem::path defaultContentDir();
+
 // The services a world runs with. Whatever is left null gets a harmless stand-in
 // (memory store, recording host, fixed platform, manual clock).
 struct WorldServices {
