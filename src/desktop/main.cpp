@@ -1,12 +1,16 @@
 // The program's entry: the window by default, the headless runner with --headless.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <iostream>
 
 #include "core/config/res.h"
 #include "engine/core/world.h"
 #include "engine/script/headless_runner.h"
 #ifdef MP_DESKTOP
+#include <SDL.h>
+
 #include "desktop/app.h"
 #endif
 
@@ -16,7 +20,15 @@ int main(int argc, char** argv) {
   try {
     mp::Res::LoadOnce(engine::defaultContentDir());
   } catch (const std::exception& e) {
-    std::cerr << "meadowpurrs: the game's configuration cannot be read: " << e.what() << "\n";
+    std::string message = std::string("the game's configuration cannot be read: ") + e.what();
+    std::cerr << "meadowpurrs: " << message << "\n";
+#ifdef MP_DESKTOP
+    // A player who started the game from the desktop sees no terminal: say it in a box too.
+    bool headless = false;
+    for (int i = 1; i < argc; ++i) headless |= std::strcmp(argv[i], "--headless") == 0;
+    if (!headless && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")))
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Meadow Purrs", message.c_str(), nullptr);
+#endif
     return 1;
   }
   for (int i = 1; i < argc; ++i)
