@@ -56,7 +56,9 @@ void main() {
   vec3 v = normalize(uEye - vWorld);
   float f = 1.0 - clamp(dot(n, v), 0.0, 1.0);
   float rim = f * f * f * 0.12;
-  vec3 c = base.rgb * light + rim;
+  // Sides darken a little where they meet the floor, so things stand on it.
+  float contact = n.y < 0.5 ? mix(0.8, 1.0, clamp(vWorld.y / 0.5, 0.0, 1.0)) : 1.0;
+  vec3 c = base.rgb * light * contact + rim;
   fragColor = vec4(min(c, vec3(1.0)) * base.a, base.a);
 }
 )";
