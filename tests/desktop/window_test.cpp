@@ -179,8 +179,9 @@ TEST_F(WindowTest, HouseShowsTheNeedBarsInTheirColours) {
   EXPECT_EQ(white, 4);
 }
 
-// A mouse click in the window reaches the game exactly as the script's click does.
-TEST_F(WindowTest, ClickingTheEatIconInTheWindowActsLikeTheScriptsClick) {
+// A mouse click on the eat icon in the window takes the kitten to the kitchen, exactly as
+// the script's click does.
+TEST_F(WindowTest, ClickingTheEatIconInTheWindowGoesToTheKitchen) {
   glm::vec2 icon = engine::screenRect(houseWorld(2)->at("Canvas/MainUI/eat")).center();
   std::string click =
       "MEADOWPURRS_CLICKS=" + std::to_string(int(icon.x)) + "," + std::to_string(kH - int(icon.y)) + "@0.2";
@@ -198,6 +199,9 @@ TEST_F(WindowTest, ClickingTheEatIconInTheWindowActsLikeTheScriptsClick) {
   int changed = differingPixels(stay, mouse, bar);
   EXPECT_GT(changed, 500) << "the click changed nothing";
   EXPECT_LT(differingPixels(mouse, script, bar), changed / 4) << "the mouse and the script disagree";
+  // And the camera shows the kitchen now, not the living room.
+  engine::ScreenRect view{{0, kH * 0.2f}, {float(kW), kH * 0.7f}};
+  EXPECT_GT(differingPixels(stay, mouse, view), int(view.size().x * view.size().y / 5)) << "the room did not change";
 }
 
 // The player is told, in the window, when the saved game could not be read (it is kept
