@@ -86,8 +86,8 @@ void UGUISpriteAnimation::update() {
       else AnimaCount = 0;
       SetSprite(0);
     } else {
-      // The last frame stays.
-      mCurFrame = FrameCount() - 1;
+      // The last frame stays on the image; the count stays past it, so playing backwards
+      // from here shows that frame for one more step first.
       IsPlaying = false;
     }
   } else if (mCurFrame < 0) {
@@ -95,7 +95,6 @@ void UGUISpriteAnimation::update() {
       mCurFrame = FrameCount() - 1;
       SetSprite(mCurFrame);
     } else {
-      mCurFrame = 0;
       IsPlaying = false;
     }
   } else {

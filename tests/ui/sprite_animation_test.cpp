@@ -44,6 +44,16 @@ TEST(UGUISpriteAnimation, ForwardOnceReachesLastFrameAndStops) {
   EXPECT_EQ(a.image->sprite(), "Start/music_off");  // the last frame stays
   a.tw.wait(1.0);
   EXPECT_EQ(a.image->sprite(), "Start/music_off");
+
+  // Played backwards from the end, the last frame holds for one more step, then the
+  // frames run back.
+  a.anim->PlayReverse();
+  a.tw.wait(0.22);
+  EXPECT_EQ(a.anim->mCurFrame, 4);
+  EXPECT_EQ(a.image->sprite(), "Start/music_off");
+  a.tw.wait(0.22);
+  EXPECT_EQ(a.anim->mCurFrame, 3);
+  EXPECT_EQ(a.image->sprite(), "Start/music_on");
 }
 
 TEST(UGUISpriteAnimation, SecondListForOneLoopAfterThreshold) {

@@ -62,11 +62,13 @@ AudioController::AudioController() {
     auto p = splitArgs(a);
     int id = 0;
     float stay = sound::kStay;
-    if (!parseInt(argOf(p, 0), id) || (p.size() > 1 && !parseFloat(p[1], stay))) {
+    const std::string loop = argOf(p, 2);
+    if (p.size() > 3 || !parseInt(argOf(p, 0), id) || (p.size() > 1 && !parseFloat(p[1], stay)) ||
+        (p.size() > 2 && loop != "true" && loop != "false")) {
       world().reportError(describe() + ": PlayGameSound takes \"id[,staytime[,true|false]]\", not \"" + a + "\"");
       return;
     }
-    PlayGameSound(id, stay, argOf(p, 2) == "true");
+    PlayGameSound(id, stay, loop == "true");
   });
   bindWithArgument("PlayCatSound", [this](const std::string& a) {
     int id = 0;

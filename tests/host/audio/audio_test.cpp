@@ -207,12 +207,15 @@ namespace {
 
 TEST(GameSounds, MessagesWithBadArgumentsAreReported) {
   House h;
-  for (const char* bad : {"", "ten", "10,x", "10 5 maybe extra"}) h.tw.world().postMessage("GameData", "PlayGameSound", bad);
+  for (const char* bad : {"", "ten", "10,x", "10,5,maybe", "10 5 false extra"})
+    h.tw.world().postMessage("GameData", "PlayGameSound", bad);
   h.tw.world().postMessage("GameData", "PlayCatSound", "loud");
   h.tw.world().postMessage("CatSound", "PlayPlayerSound", "7a");
+  h.tw.world().postMessage("GameData", "PlayGameSound", "10 5 true");  // blanks part them too
   h.tw.frames(1);
-  EXPECT_EQ(h.effects(), 1u);  // "10 5 maybe extra" reads as id 10 kept 5 s
-  EXPECT_EQ(h.tw.world().errors().size(), 5u);
+  EXPECT_EQ(h.effects(), 1u);
+  EXPECT_TRUE(h.tw.world().audio().played().back().loop);
+  EXPECT_EQ(h.tw.world().errors().size(), 7u);
 }
 
 }  // namespace
