@@ -23,27 +23,6 @@ struct Needs {
   int play = 80, eat = 80, sleep = 80, bathe = 80, shit = 80;
 };
 
-// The house's kitten clips plus the care clips of the bedroom, the litter box and the
-// bath, each handing back to what the kitten does next.
-inline nlohmann::json careClips(const std::filesystem::path& content) {
-  std::ifstream in(content / "animators" / "cat.json");
-  nlohmann::json doc = nlohmann::json::parse(in);
-  const nlohmann::json extra = nlohmann::json::parse(R"([
-    { "name": "gotowc", "tag": "wc", "length": 8.0, "next": "idle0", "exitTime": 1.0 },
-    { "name": "jumpbed", "tag": "sleep", "length": 3.0, "next": "sleepidle", "exitTime": 1.0 },
-    { "name": "nogetup", "tag": "sleep", "length": 2.0, "next": "sleepidle", "exitTime": 1.0 },
-    { "name": "endsleep", "tag": "sleep", "length": 3.0, "next": "idle0", "exitTime": 1.0 },
-    { "name": "Action52", "tag": "action", "length": 7.0, "next": "idle0", "exitTime": 1.0 },
-    { "name": "batheidle", "tag": "bathe", "length": 2.0, "loop": true },
-    { "name": "endbathe", "tag": "bathe", "length": 3.0, "next": "idle0", "exitTime": 1.0 }
-  ])");
-  for (const auto& s : extra) doc["states"].push_back(s);
-  // Getting up is allowed only from the sleeping loop, which the rooms know by its tag.
-  for (auto& s : doc["states"])
-    if (s["name"] == "sleepidle") s["tag"] = "sleepidle";
-  return doc;
-}
-
 class RoomHouse {
  public:
   explicit RoomHouse(Needs n = {}, int catId = 0, std::string language = "English") : tw(options(std::move(language))) {
@@ -60,8 +39,6 @@ class RoomHouse {
     tw.loadScene("playball");
     tw.frames(1);
     if (!mp::GameRoot::inst) throw std::runtime_error("the house has no game controller");
-    auto clips = engine::AnimatorController::parse(careClips(tw.world().contentDir()), "care clips");
-    anim().CatAnim->setController(clips);
     root().del_play = root().del_eat = root().del_bathe = root().del_shit = root().del_sleep = 0;
     tw.host().takeCalls();
     for (const std::string& e : tw.world().errors()) ADD_FAILURE() << "the house reported: " << e;
