@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/host/host_activity.h"
 #include "engine/prefs/sqlite_prefs_store.h"
+#include "engine/render/renderer.h"
 #include "engine/script/script.h"
 
 namespace engine {
@@ -119,6 +120,9 @@ int runHeadless(int argc, char** argv) {
     services.screenSize = args.screen;
     World world(services);
     world.scenes().setFinishReadsEachFrame(true);
+    // Without a window a camera still renders, into a plain picture, so photos work headless.
+    NullRenderer renderer(world);
+    world.setRenderer(&renderer);
     // The run starts on the start screen, and like a phone the app reports one resume at launch.
     if (std::filesystem::exists(world.scenes().pathOf("loading"))) world.scenes().loadNow("loading");
     world.sendApplicationPause(false);
