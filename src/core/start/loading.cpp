@@ -124,6 +124,9 @@ void loading::testLangu() {
   setActive("Start/more/en", false);
   world().prefs().setInt("GameLanguage", c ? 0 : 1);
   setActive("Start/more", false);
+  // The choice's heading comes in both languages like the names under the kittens.
+  setActive("Select/title", c);
+  setActive("Select/title_e", e);
 }
 
 void loading::SetIconAD() {

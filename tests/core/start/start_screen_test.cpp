@@ -248,6 +248,8 @@ TEST(StartScreen, LanguageChoosesTheNamesLogoAndConfirmButton) {
     EXPECT_EQ(s.active("Select/Buy_e"), !chinese);
     EXPECT_EQ(s.active("Start/Logo_c"), chinese);
     EXPECT_EQ(s.active("Start/Logo_e"), !chinese);
+    EXPECT_EQ(s.active("Select/title"), chinese);
+    EXPECT_EQ(s.active("Select/title_e"), !chinese);
     for (int i = 0; i < 3; ++i) {
       const std::string cat = "Select/Scroll View/cat_" + std::to_string(i);
       EXPECT_EQ(s.active(cat + "/name"), chinese);
