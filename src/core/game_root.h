@@ -360,6 +360,8 @@ class GameRoot : public engine::Component {
   engine::Object* specialOfferPanel_ = nullptr;
   engine::Object* littleGamePanel_ = nullptr;
   bool created_ = false;
+  // A pause moment is waiting to be charged by the next resume.
+  bool pauseRecorded_ = false;
 
   // The objects named in the scene file, by path, until creation resolves them.
   std::string wc_water_uvPath, cf_water_uvPath, tools_loopPath,

@@ -1,6 +1,7 @@
 // The house's frame tick: needs fall with time, the daily timers count down, the idle
 // kitten wanders and shows its wishes; and the time the game was closed or paused costs
 // what those minutes would have cost.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -231,10 +232,16 @@ double GameRoot::StampToDateTime(const std::string& timeStamp) {
 
 double GameRoot::stampAt(const std::string& key) const {
   const engine::PrefsStore& prefs = world().prefs();
-  const std::string text = prefs.getString(key);
-  // A stamp saved as a number reads as an empty text; take the number then.
-  if (text.empty()) return static_cast<double>(prefs.getInt(key));
-  return StampToDateTime(text);
+  // Stamps are written as decimal texts; a text that is not a number, the empty one
+  // included, is reported by the reader.
+  static const std::string kNotText(1, '\0');
+  const std::string text = prefs.getString(key, kNotText);
+  if (text != kNotText) return StampToDateTime(text);
+  // A stamp saved as a whole number is taken as it is: a kind other than a number reads
+  // as whichever default is asked for.
+  const int asked0 = prefs.getInt(key, 0);
+  if (!prefs.hasKey(key) || asked0 == prefs.getInt(key, 1)) return asked0;
+  throw engine::EngineError("the saved time stamp \"" + key + "\" is neither a text nor a whole number");
 }
 
 double GameRoot::RoundHalfEven(double x) { return std::nearbyint(x); }
@@ -256,13 +263,22 @@ void GameRoot::online_task() { timetasks = SecondsToTaskDay(now()); }
 // Offline loss and pause
 // ---------------------------------------------------------------------------------------
 
+namespace {
+// A need only spans 0 to 100, so a loss beyond a thousand points changes nothing more; the
+// bound keeps decades away (or a clock set far back) inside an int.
+int lossOf(float rate, double minutes) {
+  const double loss = GameRoot::RoundHalfEven(static_cast<double>(rate) * minutes);
+  return static_cast<int>(std::clamp(loss, -1000.0, 1000.0));
+}
+}  // namespace
+
 void GameRoot::applyLoss(const float rates[5], double minutes) {
   const double m = RoundHalfEven(minutes);
-  Cat_Play_Value(cat_play_value - static_cast<int>(RoundHalfEven(rates[0] * m)));
-  Cat_Eat_Value(cat_eat_value - static_cast<int>(RoundHalfEven(rates[1] * m)));
-  Cat_Bathe_Value(cat_bathe_value - static_cast<int>(RoundHalfEven(rates[2] * m)));
-  Cat_Shit_Value(cat_shit_value - static_cast<int>(RoundHalfEven(rates[3] * m)));
-  Cat_Sleep_Value(cat_sleep_value - static_cast<int>(RoundHalfEven(rates[4] * m)));
+  Cat_Play_Value(cat_play_value - lossOf(rates[0], m));
+  Cat_Eat_Value(cat_eat_value - lossOf(rates[1], m));
+  Cat_Bathe_Value(cat_bathe_value - lossOf(rates[2], m));
+  Cat_Shit_Value(cat_shit_value - lossOf(rates[3], m));
+  Cat_Sleep_Value(cat_sleep_value - lossOf(rates[4], m));
 }
 
 void GameRoot::offline_delstate() {
@@ -284,7 +300,10 @@ void GameRoot::onApplicationPause(bool ispause) {
   }
   const int step = getGuideStep();
   if (ispause) {
-    if (step > 20) onPauseTime = now();
+    if (step > 20) {
+      onPauseTime = now();
+      pauseRecorded_ = true;
+    }
     return;
   }
   // The platform sends one resume report at launch without a pause before it.
@@ -294,10 +313,10 @@ void GameRoot::onApplicationPause(bool ispause) {
   }
   // Each pause is paid for once: a second resume report without a pause between, or one
   // after a pause during the guide, has no pause moment to count from.
-  if (step > 20 && onPauseTime != 0) {
+  if (step > 20 && pauseRecorded_) {
     const float rates[5] = {del_play, del_eat, del_bathe, del_shit, del_sleep};
     const double minutes = (now() - onPauseTime) / 60.0;
-    onPauseTime = 0;
+    pauseRecorded_ = false;
     applyLoss(rates, minutes);
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_root/house_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -42,6 +43,19 @@ TEST(GameRootCreation, RestoresTheSavedKittenAndDrawsIt) {
   EXPECT_TRUE(h.tw.world().errors().empty()) << h.tw.world().errors().front();
   // The last step asks the store for purchases that were paid but not yet credited.
   EXPECT_TRUE(h.tw.host().received("queryPurchasesInApp"));
+}
+
+TEST(GameRootCreation, TheHouseMusicPlaysUnlessSwitchedOff) {
+  House h;
+  auto& music = h.tw.at("GameMusic").require<engine::AudioSource>();
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(music.clip(), "music_house");
+  EXPECT_TRUE(music.loop());
+
+  House off({}, {}, [](House& house) { house.prefs().setInt("cat1_setting_music", 1); });
+  auto& silent = off.tw.at("GameMusic").require<engine::AudioSource>();
+  EXPECT_FALSE(silent.enabled());
+  EXPECT_FALSE(silent.isPlaying());
 }
 
 TEST(GameRootCreation, StretchHeightFollowsTheScreenShape) {

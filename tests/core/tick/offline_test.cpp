@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/game_root/house_fixture.h"
 #include "engine/core/world.h"
@@ -75,12 +76,44 @@ TEST(OfflineLoss, NoStampNoLossAndTheGuideSkipsIt) {
 }
 
 TEST(OfflineLoss, ABrokenStampStopsTheStartAndIsKept) {
-  House h(
-      awayGame(100), {}, [](House& house) { house.prefs().setString("cat1_offline_time", "soon"); }, false);
-  ASSERT_FALSE(h.tw.world().errors().empty());
-  EXPECT_NE(h.tw.world().errors().front().find("\"soon\""), std::string::npos) << h.tw.world().errors().front();
-  EXPECT_EQ(h.prefs().getString("cat1_offline_time"), "soon");
-  EXPECT_EQ(h.prefs().getInt("cat1_state_play"), 100);
+  struct Case {
+    const char* name;
+    std::function<void(engine::PrefsStore&)> write;
+    const char* named;  // what the error quotes
+  };
+  const Case cases[] = {
+      {"a word", [](engine::PrefsStore& p) { p.setString("cat1_offline_time", "soon"); }, "\"soon\""},
+      {"an empty text", [](engine::PrefsStore& p) { p.setString("cat1_offline_time", ""); }, "\"\""},
+      {"a float", [](engine::PrefsStore& p) { p.setFloat("cat1_offline_time", 12.5f); }, "cat1_offline_time"},
+  };
+  for (const Case& c : cases) {
+    House h(awayGame(100), {}, [&](House& house) { c.write(house.prefs()); }, false);
+    ASSERT_FALSE(h.tw.world().errors().empty()) << c.name;
+    EXPECT_NE(h.tw.world().errors().front().find(c.named), std::string::npos) << h.tw.world().errors().front();
+    EXPECT_TRUE(h.prefs().hasKey("cat1_offline_time")) << c.name;
+    EXPECT_EQ(h.prefs().getInt("cat1_state_play"), 100) << c.name;
+    // The start stopped there: the house does not tick on a half-made controller.
+    h.tw.wait(1.0);
+    EXPECT_EQ(h.prefs().getInt("cat1_state_play"), 100) << c.name;
+  }
+}
+
+TEST(OfflineLoss, AStampSavedAsAWholeNumberCounts) {
+  TablesGuard guard;
+  oneAMinuteAway();
+  House h(awayGame(100), {}, [](House& house) {
+    house.prefs().setInt("cat1_offline_time", static_cast<int>(house.tw.clock().now() - 10 * 60));
+  });
+  EXPECT_EQ(h.root().Cat_Eat_Value(), 90);
+}
+
+TEST(OfflineLoss, DecadesAwayEmptyTheNeedsWithoutOverflow) {
+  TablesGuard guard;
+  mp::StateInfo& away = mp::Res::StateInfos[4];
+  away.Play = away.Eat = away.Bathe = away.Shit = away.Sleep = 1000.0f;
+  House h(awayGame(100), {}, [](House& house) { house.prefs().setString("cat1_offline_time", "-2147483648"); });
+  EXPECT_EQ(h.root().Cat_Play_Value(), 0);
+  EXPECT_EQ(h.root().Cat_Sleep_Value(), 0);
 }
 
 TEST(Pause, FirstResumeIsTheLaunchAndLaterOnesCost) {

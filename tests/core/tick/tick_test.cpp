@@ -166,17 +166,22 @@ namespace {
 TEST(BackKey, ClosesTheMiniGameMenuWithTheHouseMusicOrAsksToLeave) {
   House h;
   h.stillRates();
+  auto& music = h.tw.at("GameMusic").require<engine::AudioSource>();
+  music.setClip("music_playroom");  // the mini-game menu's music
   h.tw.at("Canvas/LittleGame").setActive(true);
   h.tw.back();
   EXPECT_EQ(h.tw.at("GameMusic").childCount(), 1u);  // the button sound
-  auto& music = h.tw.at("GameMusic").require<engine::AudioSource>();
   EXPECT_TRUE(music.isPlaying());
   EXPECT_EQ(music.clip(), mp::AudioController::inst->Musics.clips.at(0));
+  EXPECT_FLOAT_EQ(music.volume(), 1.0f);
 
   House g;
   g.stillRates();
+  auto& quiet = g.tw.at("GameMusic").require<engine::AudioSource>();
+  quiet.stop();
   g.tw.back();
-  EXPECT_FALSE(g.tw.at("GameMusic").require<engine::AudioSource>().isPlaying());
+  EXPECT_EQ(g.tw.at("GameMusic").childCount(), 1u);
+  EXPECT_FALSE(quiet.isPlaying());
 }
 
 TEST(BackKey, DoesNothingDuringTheGuide) {
