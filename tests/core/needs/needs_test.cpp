@@ -100,6 +100,38 @@ TEST(Needs, PlayAndBatheMoveTheRoomGauges) {
   EXPECT_FALSE(h.tw.at("Canvas/batheroom/bathe/effect").activeSelf());
 }
 
+// A task row that keeps the progress reports it hears.
+class TaskRow : public engine::Component {
+  MP_COMPONENT(TaskRow)
+ public:
+  TaskRow() {
+    bindWithArgument("IsFinish", [this](const std::string& type) { heard.push_back(type); });
+  }
+  std::vector<std::string> heard;
+};
+
+TEST(Needs, EatingAndAFullBathReportToEveryTask) {
+  House h(steadyLevel());
+  auto& r = h.root();
+  r.Cat_Eat_Value(40);
+  r.Cat_Bathe_Value(60);
+  TaskRow& one = h.tw.world().createObject("task_one").add<TaskRow>();
+  TaskRow& two = h.tw.world().createObject("task_two").add<TaskRow>();
+  r.cur_tasks = {&one, &two};
+  r.Cat_Eat_Value(45);  // a rise
+  r.Cat_Eat_Value(45);  // no rise, no report
+  r.Cat_Play_Value(90);
+  r.Cat_Shit_Value(90);
+  r.Cat_Sleep_Value(90);
+  EXPECT_EQ(one.heard, (std::vector<std::string>{"1"}));
+  r.Cat_Bathe_Value(99);
+  r.Cat_Bathe_Value(120);  // full: reported
+  r.Cat_Bathe_Value(100);  // still full, reported again though it did not rise
+  EXPECT_EQ(one.heard, (std::vector<std::string>{"1", "3", "3"}));
+  EXPECT_EQ(two.heard, one.heard);
+  r.cur_tasks.clear();
+}
+
 TEST(Level, OneLevelPerAssignment) {
   TablesGuard guard;
   SavedGame g;
