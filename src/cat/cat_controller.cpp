@@ -27,12 +27,6 @@ void CatController::onDestroy() {
 
 // The bathing feature fills this.
 void CatController::ClearAllPaoPao() {}
-// The looks feature fills this (clean coat).
-void CatController::CatClear() {}
-// The looks feature fills this (stained coat).
-void CatController::CatDirty() {}
-// The looks feature fills this (the chosen kitten's coat).
-void CatController::SelectCatShow() {}
 // The furniture feature fills this (closing the timed gift box).
 void CatController::CloseTimeEffect() {}
 

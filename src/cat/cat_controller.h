@@ -33,9 +33,10 @@ class CatController : public engine::Component {
 
   // Filled by the care features; empty until then.
   void ClearAllPaoPao();   // bathing: removes the foam bubbles
-  void CatClear();         // looks: clean coat
-  void CatDirty();         // looks: stained coat
-  void SelectCatShow();    // looks: shows the chosen kitten's coat
+  // The kitten's looks (src/cat/looks/).
+  void CatClear();         // clean coat
+  void CatDirty();         // stained coat
+  void SelectCatShow();    // dresses the chosen kitten
   void CloseTimeEffect();  // furniture: closes the timed gift box
 
   // ---------------------------------------------------------------------------------
