@@ -136,6 +136,13 @@ TEST(Pause, FirstResumeIsTheLaunchAndLaterOnesCost) {
   EXPECT_EQ(r.Cat_Play_Value(), 90);
   // The decay timer kept its phase.
   EXPECT_FLOAT_EQ(r.del_play_time, 1.0f);
+  // A pause taken during the guide left no moment to count from.
+  r.updateGuideStep(15);
+  h.tw.world().sendApplicationPause(true);
+  r.updateGuideStep(50);
+  h.tw.clock().advance(30 * 60);
+  h.tw.world().sendApplicationPause(false);
+  EXPECT_EQ(r.Cat_Play_Value(), 90);
 }
 
 TEST(Stamps, SecondsSinceTheEpochBothWays) {
