@@ -87,7 +87,8 @@ TEST(OfflineLoss, ABrokenStampStopsTheStartAndIsKept) {
       {"a float", [](engine::PrefsStore& p) { p.setFloat("cat1_offline_time", 12.5f); }, "cat1_offline_time"},
   };
   for (const Case& c : cases) {
-    House h(awayGame(100), {}, [&](House& house) { c.write(house.prefs()); }, false);
+    House h(
+        awayGame(100), {}, [&](House& house) { c.write(house.prefs()); }, false);
     ASSERT_FALSE(h.tw.world().errors().empty()) << c.name;
     EXPECT_NE(h.tw.world().errors().front().find(c.named), std::string::npos) << h.tw.world().errors().front();
     EXPECT_TRUE(h.prefs().hasKey("cat1_offline_time")) << c.name;
