@@ -80,11 +80,12 @@ void GameRoot::tickCare(double dt, int step) {
 
   // 2. Special-offer prompt; it never comes once the special gift is bought.
   if (specialtime > 0) {
-    specialtime -= fdt;
-    if (specialtime <= 0)
-      FinishSpecialGiftShow = 1;
-    else if (world().prefs().hasKey(kSpecialGiftKey))
+    if (world().prefs().hasKey(kSpecialGiftKey)) {
       specialtime = -100;
+    } else {
+      specialtime -= fdt;
+      if (specialtime <= 0) FinishSpecialGiftShow = 1;
+    }
   }
 
   // 3. Rate prompt.

@@ -129,6 +129,7 @@ TEST(Timers, PromptCountdownsRaiseTheirFlags) {
 TEST(Timers, ABoughtSpecialGiftNeverPrompts) {
   House h;
   h.prefs().setInt("cat1_special_gift", 1);
+  h.root().specialtime = 0.001f;  // even when the countdown would end this very frame
   h.tw.frames(1);
   EXPECT_FLOAT_EQ(h.root().specialtime, -100.0f);
   EXPECT_EQ(h.root().FinishSpecialGiftShow, 0);
