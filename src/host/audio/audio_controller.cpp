@@ -120,16 +120,7 @@ void AudioController::PlayMusic(int musicid, float voice) {
 
 void AudioController::PlaySound(int soundid, bool isloop) {
   if (effectsSilenced()) return;
-  const std::string* clip = Sounds.find(soundid);
-  if (!clip || clip->empty()) {
-    world().reportError(describe() + ": no sound " + std::to_string(soundid) + " in its list");
-    return;
-  }
-  GameSound->setPitch(1.0f);
-  GameSound->setVolume(1.0f);
-  GameSound->setClip(*clip);
-  GameSound->setLoop(isloop);
-  GameSound->play();
+  sound::playListed(*this, Sounds, *GameSound, soundid, isloop);
 }
 
 void AudioController::SoundStop() { GameSound->stop(); }

@@ -194,16 +194,7 @@ void LoadAudioController::awake() {
 }
 
 void LoadAudioController::PlaySound(int soundid, bool isloop) {
-  const std::string* clip = Sounds.find(soundid);
-  if (!clip || clip->empty()) {
-    world().reportError(describe() + ": no sound " + std::to_string(soundid) + " in its list");
-    return;
-  }
-  GameSound->setPitch(1.0f);
-  GameSound->setVolume(1.0f);
-  GameSound->setClip(*clip);
-  GameSound->setLoop(isloop);
-  GameSound->play();
+  sound::playListed(*this, Sounds, *GameSound, soundid, isloop);
 }
 
 void LoadAudioController::SoundStop() { GameSound->stop(); }

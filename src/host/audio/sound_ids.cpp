@@ -1,6 +1,8 @@
 // Which clip each sound id plays.
 #include "host/audio/sound_ids.h"
 
+#include "engine/core/world.h"
+
 #include <utility>
 
 namespace mp::sound {
@@ -38,6 +40,20 @@ const std::vector<std::string>& houseMusics() {
 const std::vector<std::string>& startSounds() {
   static const std::vector<std::string> list{"ui_start", "ui_pop"};
   return list;
+}
+
+void playListed(engine::Component& owner, const engine::AudioClipList& list, engine::AudioSource& source, int id,
+                bool loop) {
+  const std::string* clip = list.find(id);
+  if (!clip || clip->empty()) {
+    owner.world().reportError(owner.describe() + ": no sound " + std::to_string(id) + " in its list");
+    return;
+  }
+  source.setPitch(1.0f);
+  source.setVolume(1.0f);
+  source.setClip(*clip);
+  source.setLoop(loop);
+  source.play();
 }
 
 }  // namespace mp::sound

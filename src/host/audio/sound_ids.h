@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/component.h"
+
 namespace mp::sound {
 
 // Effects kept this long unless a caller says otherwise.
@@ -60,5 +64,10 @@ const std::vector<std::string>& houseSounds();
 const std::vector<std::string>& houseMusics();
 // The start screen's sounds: 0 the start button, 1 a button press.
 const std::vector<std::string>& startSounds();
+
+// Plays sound `id` of `list` on `source` at the plain pitch and volume; an id with no
+// clip is reported against `owner`.
+void playListed(engine::Component& owner, const engine::AudioClipList& list, engine::AudioSource& source, int id,
+                bool loop);
 
 }  // namespace mp::sound
