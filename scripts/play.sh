@@ -10,4 +10,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 echo "play.sh: no display found; playing the demo script headless (content/scripts/first_start.txt)."
 data="$(mktemp -d)"
-exec build/release/meadowpurrs --headless --script content/scripts/first_start.txt --data-dir "$data" "$@"
+build/release/meadowpurrs --headless --script content/scripts/first_start.txt --data-dir "$data" "$@"
+echo "play.sh: the demo chose the second kitten and walked into the house; its save is in $data."
+echo "play.sh: run this command on a desktop to play in the window."
