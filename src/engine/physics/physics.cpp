@@ -27,39 +27,35 @@ uint64_t pairKey(const C& a, const C& b) {
   return (static_cast<uint64_t>(a.serial()) << 32) | b.serial();
 }
 
-// Calls one contact report on every active component of `self`'s object. Index loop:
-// a handler may add components.
-void report3D(int kind, Collider& self, Collider& other) {
-  Object& o = self.object();
-  if (going(o)) return;
-  const auto& list = o.components();
-  size_t n = list.size();
-  for (size_t i = 0; i < n && i < list.size(); ++i) {
-    Component* c = list[i].get();
-    if (!c->isActiveAndEnabled()) continue;
-    if (kind == 0)
-      c->onTriggerEnter(other);
-    else if (kind == 1)
-      c->onTriggerStay(other);
-    else
-      c->onTriggerExit(other);
-  }
+void fire(Component& c, int kind, Collider& other) {
+  if (kind == 0)
+    c.onTriggerEnter(other);
+  else if (kind == 1)
+    c.onTriggerStay(other);
+  else
+    c.onTriggerExit(other);
 }
 
-void report2D(int kind, Collider2D& self, Collider2D& other) {
+void fire(Component& c, int kind, Collider2D& other) {
+  if (kind == 0)
+    c.onTriggerEnter2D(other);
+  else if (kind == 1)
+    c.onTriggerStay2D(other);
+  else
+    c.onTriggerExit2D(other);
+}
+
+// Calls one contact report on every active component of `self`'s object. Index loop:
+// a handler may add components.
+template <class C>
+void report(int kind, C& self, C& other) {
   Object& o = self.object();
   if (going(o)) return;
   const auto& list = o.components();
   size_t n = list.size();
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Component* c = list[i].get();
-    if (!c->isActiveAndEnabled()) continue;
-    if (kind == 0)
-      c->onTriggerEnter2D(other);
-    else if (kind == 1)
-      c->onTriggerStay2D(other);
-    else
-      c->onTriggerExit2D(other);
+    if (c->isActiveAndEnabled()) fire(*c, kind, other);
   }
 }
 
@@ -173,6 +169,23 @@ void Physics::fixedStep() {
       e->step(dt, *this);
 }
 
+template <class C>
+void Physics::settle(std::vector<Contact<C>>& contacts, std::vector<Contact<C>>& next) {
+  std::sort(next.begin(), next.end(), [](auto& x, auto& y) { return x.key < y.key; });
+  events_.clear();
+  diffContacts(contacts, next, events_);
+  contacts.swap(next);
+  // Reports go out after the contact list is settled, so a handler may ray-cast or
+  // switch colliders (which counts from the next step).
+  for (size_t i = 0; i < events_.size(); ++i) {
+    Event e = events_[i];
+    auto* a = static_cast<C*>(e.a);
+    auto* b = static_cast<C*>(e.b);
+    report(e.kind, *a, *b);
+    report(e.kind, *b, *a);
+  }
+}
+
 void Physics::stepTriggers3D() {
   active_.clear();
   shapes_.clear();
@@ -209,19 +222,7 @@ void Physics::stepTriggers3D() {
       nextContacts_.push_back({pairKey(*a, *b), a, b});
     }
   }
-  std::sort(nextContacts_.begin(), nextContacts_.end(), [](auto& x, auto& y) { return x.key < y.key; });
-  events_.clear();
-  diffContacts(contacts_, nextContacts_, events_);
-  contacts_.swap(nextContacts_);
-  // Reports go out after the contact list is settled, so a handler may ray-cast or
-  // switch colliders (which counts from the next step).
-  for (size_t i = 0; i < events_.size(); ++i) {
-    Event e = events_[i];
-    auto* a = static_cast<Collider*>(e.a);
-    auto* b = static_cast<Collider*>(e.b);
-    report3D(e.kind, *a, *b);
-    report3D(e.kind, *b, *a);
-  }
+  settle<Collider>(contacts_, nextContacts_);
 }
 
 void Physics::stepTriggers2D() {
@@ -251,17 +252,7 @@ void Physics::stepTriggers2D() {
       if (a->serial() > b->serial()) std::swap(a, b);
       nextContacts2D_.push_back({pairKey(*a, *b), a, b});
     }
-  std::sort(nextContacts2D_.begin(), nextContacts2D_.end(), [](auto& x, auto& y) { return x.key < y.key; });
-  events_.clear();
-  diffContacts(contacts2D_, nextContacts2D_, events_);
-  contacts2D_.swap(nextContacts2D_);
-  for (size_t i = 0; i < events_.size(); ++i) {
-    Event e = events_[i];
-    auto* a = static_cast<Collider2D*>(e.a);
-    auto* b = static_cast<Collider2D*>(e.b);
-    report2D(e.kind, *a, *b);
-    report2D(e.kind, *b, *a);
-  }
+  settle<Collider2D>(contacts2D_, nextContacts2D_);
 }
 
 void Physics::objectDestroyed(Object& o) {
@@ -286,13 +277,13 @@ void Physics::objectDestroyed(Object& o) {
     if (e.kind == 3) {
       auto* a = static_cast<Collider*>(e.a);
       auto* b = static_cast<Collider*>(e.b);
-      if (&a->object() != &o) report3D(2, *a, *b);
-      if (&b->object() != &o) report3D(2, *b, *a);
+      if (&a->object() != &o) report(2, *a, *b);
+      if (&b->object() != &o) report(2, *b, *a);
     } else {
       auto* a = static_cast<Collider2D*>(e.a);
       auto* b = static_cast<Collider2D*>(e.b);
-      if (&a->object() != &o) report2D(2, *a, *b);
-      if (&b->object() != &o) report2D(2, *b, *a);
+      if (&a->object() != &o) report(2, *a, *b);
+      if (&b->object() != &o) report(2, *b, *a);
     }
   }
 }

@@ -68,6 +68,9 @@ class Physics {
  private:
   void stepTriggers3D();
   void stepTriggers2D();
+  // Sorts the new contacts, swaps them in and reports enter, stay and exit.
+  template <class C>
+  void settle(std::vector<Contact<C>>& contacts, std::vector<Contact<C>>& next);
 
   World& world_;
   uint32_t nextSerial_ = 0;
