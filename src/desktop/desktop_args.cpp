@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "desktop/app.h"
+#include "engine/script/command_line.h"
 
 namespace desktop {
 
@@ -30,18 +31,9 @@ bool parseDesktopArgs(int argc, char** argv, DesktopArgs& a, std::string& proble
       if (arg == "--data-dir") {
         a.dataDir = v;
       } else if (arg == "--lang") {
-        a.lang = v;
-        if (a.lang != "zh" && a.lang != "en") {
-          problem = "--lang takes zh or en";
-          return false;
-        }
+        if (!engine::readLanguageFlag(v, a.lang, problem)) return false;
       } else if (arg == "--seed") {
-        char* end = nullptr;
-        a.seed = std::strtoull(v, &end, 10);
-        if (!*v || *end) {
-          problem = "--seed takes a whole number";
-          return false;
-        }
+        if (!engine::readSeedFlag(v, a.seed, problem)) return false;
         a.seedGiven = true;
       } else if (arg == "--screenshot") {
         a.screenshot = v;
@@ -55,13 +47,7 @@ bool parseDesktopArgs(int argc, char** argv, DesktopArgs& a, std::string& proble
       } else if (arg == "--script") {
         a.script = v;
       } else {
-        int w = 0, h = 0;
-        char tail = 0;
-        if (std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 320 || h < 200 || w > 7680 || h > 4320) {
-          problem = "--size takes WIDTHxHEIGHT, for example 1280x720";
-          return false;
-        }
-        a.size = {w, h};
+        if (!engine::readSizeFlag("--size", v, {320, 200}, {7680, 4320}, a.size, problem)) return false;
       }
     } else {
       problem = "unknown argument " + arg;

@@ -14,6 +14,7 @@
 #include "engine/host/host_activity.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/render/renderer.h"
+#include "engine/script/command_line.h"
 #include "engine/script/script.h"
 
 namespace engine {
@@ -48,30 +49,15 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& problem) {
     } else if (arg == "--lang") {
       const char* v = value("--lang");
       if (!v) return false;
-      a.lang = v;
-      if (a.lang != "zh" && a.lang != "en") {
-        problem = "--lang takes zh or en";
-        return false;
-      }
+      if (!readLanguageFlag(v, a.lang, problem)) return false;
     } else if (arg == "--seed") {
       const char* v = value("--seed");
       if (!v) return false;
-      char* end = nullptr;
-      a.seed = std::strtoull(v, &end, 10);
-      if (*end) {
-        problem = "--seed takes a whole number";
-        return false;
-      }
+      if (!readSeedFlag(v, a.seed, problem)) return false;
     } else if (arg == "--screen") {
       const char* v = value("--screen");
       if (!v) return false;
-      int w = 0, h = 0;
-      char tail = 0;
-      if (std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0) {
-        problem = "--screen takes WIDTHxHEIGHT, for example 1920x1080";
-        return false;
-      }
-      a.screen = {w, h};
+      if (!readSizeFlag("--screen", v, {1, 1}, {16384, 16384}, a.screen, problem)) return false;
     } else {
       problem = "unknown argument " + arg;
       return false;
