@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour="${1:-release}"
-jobs="$(nproc)"
+jobs="${MP_JOBS:-$(nproc)}"
 case "$flavour" in
   release)  dir=build/release; flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   sanitize) dir=build/sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DMP_SANITIZE=ON) ;;
