@@ -7,6 +7,18 @@ namespace engine {
 
 Component::~Component() = default;
 
+HandleId Component::handleId() const {
+  if (!object_) throw EngineError(std::string(typeName()) + ": a handle needs the component to be on an object");
+  auto& slots = world().componentSlots_;
+  if (slot_ == 0) slot_ = slots.acquire(const_cast<Component&>(*this));
+  return slots.id(slot_);
+}
+
+void Component::releaseHandles() {
+  if (slot_ != 0) world().componentSlots_.release(slot_);
+  slot_ = 0;
+}
+
 std::string Component::describe() const {
   return (object_ ? "\"" + object_->path() + "\"" : std::string("(detached)")) + " " + typeName();
 }

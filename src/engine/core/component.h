@@ -23,11 +23,11 @@ class Collider2D;
 class World;
 
 // Declares a component's type name; put it first in the class body.
-#define MP_COMPONENT(Type)                                          \
- public:                                                            \
-  static constexpr const char* kTypeName = #Type;                   \
-  const char* typeName() const override { return kTypeName; }       \
-                                                                    \
+#define MP_COMPONENT(Type)                                    \
+ public:                                                      \
+  static constexpr const char* kTypeName = #Type;             \
+  const char* typeName() const override { return kTypeName; } \
+                                                              \
  private:
 
 class Component {
@@ -36,6 +36,7 @@ class Component {
   virtual const char* typeName() const = 0;
 
   Object& object() const { return *object_; }
+  bool attached() const { return object_ != nullptr; }
   World& world() const { return object_->world(); }
   // The object's path and this component's type, for messages.
   std::string describe() const;
@@ -85,6 +86,9 @@ class Component {
   void cancelInvoke();  // every delayed call of this component
   bool isInvoking(std::string_view operation) const;
 
+  // Where handles to this component point (see engine/core/handle.h); needs an object.
+  HandleId handleId() const;
+
  protected:
   Component() = default;
   // Registers an operation; the name is the game's own (for example "WaitCloseState").
@@ -100,8 +104,9 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not
   bool destroyed_ = false;
-  std::unordered_map<std::string, std::function<void(const std::string&)>, StringHash, std::equal_to<>>
-      operations_;
+  mutable uint32_t slot_ = 0;  // taken when the first handle is made
+  void releaseHandles();
+  std::unordered_map<std::string, std::function<void(const std::string&)>, StringHash, std::equal_to<>> operations_;
 };
 
 // Creates components by type name for scene files and templates.
@@ -120,8 +125,8 @@ class ComponentRegistry {
 }  // namespace engine
 
 // Registers a component type for scene files; put it once in the type's .cpp file.
-#define MP_REGISTER_COMPONENT(Type)                                                          \
-  namespace {                                                                                \
-  [[maybe_unused]] const bool mp_registered_##Type =                                         \
+#define MP_REGISTER_COMPONENT(Type)                                                              \
+  namespace {                                                                                    \
+  [[maybe_unused]] const bool mp_registered_##Type =                                             \
       ::engine::ComponentRegistry::global().add(#Type, [] { return std::make_unique<Type>(); }); \
   }

@@ -18,7 +18,19 @@ bool sameRotation(const glm::quat& a, const glm::quat& b) { return std::abs(glm:
 
 Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
-Object::~Object() = default;
+Object::~Object() { releaseHandles(); }
+
+HandleId Object::handleId() {
+  if (slot_ == 0) slot_ = world_->objectSlots_.acquire(*this);
+  return world_->objectSlots_.id(slot_);
+}
+
+// Handles to this object and its components read as empty from here on.
+void Object::releaseHandles() {
+  if (slot_ != 0) world_->objectSlots_.release(slot_);
+  slot_ = 0;
+  for (auto& c : components_) c->releaseHandles();
+}
 
 std::string Object::path() const {
   if (!parent_) return name_;
@@ -188,8 +200,7 @@ bool Object::sendMessage(std::string_view operation, const std::string& argument
   bool any = false;
   for (size_t i = 0; i < components_.size(); ++i)
     if (components_[i]->callOperation(operation, argument)) any = true;
-  if (!any)
-    world_->reportError("\"" + path() + "\": no component has an operation \"" + std::string(operation) + "\"");
+  if (!any) world_->reportError("\"" + path() + "\": no component has an operation \"" + std::string(operation) + "\"");
   return any;
 }
 

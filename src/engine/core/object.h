@@ -3,11 +3,13 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/slot_table.h"
 
 namespace engine {
 
@@ -142,6 +144,9 @@ class Object {
   void destroy();
   bool destroyPending() const { return destroyPending_; }
 
+  // Where handles to this object point (see engine/core/handle.h).
+  HandleId handleId();
+
  private:
   friend class World;
   friend class Component;
@@ -149,6 +154,7 @@ class Object {
   [[noreturn]] void missingComponent(const char* type) const;
   void refreshActive(bool parentActive);
   void removeFromParent(std::unique_ptr<Object>& out);
+  void releaseHandles();
 
   World* world_;
   std::string name_;
@@ -156,6 +162,7 @@ class Object {
   bool activeInHierarchy_ = false;  // set when the object joins the world
   bool inWorld_ = false;
   bool destroyPending_ = false;
+  uint32_t slot_ = 0;  // taken when the first handle is made
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -261,6 +261,8 @@ void World::collectDestroyed(Object& o) {
     scheduler_.stopRoutines(*c);
     compactComponents_ = true;
   }
+  // From here on, whatever kept a handle to the object or its components sees it gone.
+  o.releaseHandles();
   physics_->objectDestroyed(o);
   events_->objectDestroyed(o);
   tweens_->objectDestroyed(o);

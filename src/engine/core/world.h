@@ -5,17 +5,17 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/slot_table.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -110,6 +110,10 @@ class World {
   glm::ivec2 screenSize() const { return screenSize_; }
   void setScreenSize(glm::ivec2 size) { screenSize_ = size; }
 
+  // The slots behind handles to objects and components.
+  SlotTable<Object>& objectSlots() { return objectSlots_; }
+  SlotTable<Component>& componentSlots() { return componentSlots_; }
+
   // Components in creation order (the update order).
   const std::vector<Component*>& components() const { return components_; }
 
@@ -135,6 +139,9 @@ class World {
   Random random_;
   Input input_;
   Scheduler scheduler_;
+  // Declared before the objects, so they are still there while the last objects go.
+  SlotTable<Object> objectSlots_;
+  SlotTable<Component> componentSlots_;
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<Object*> persistent_;
   std::vector<Component*> components_;
