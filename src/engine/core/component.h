@@ -8,16 +8,12 @@
 #include <unordered_map>
 
 #include "engine/core/object.h"
+#include "engine/core/string_hash.h"
 
 namespace engine {
 
 class Fields;
 
-// Lets maps keyed by std::string be searched with a string_view.
-struct StringHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 class Collider;
 class Collider2D;
 class World;

@@ -1,6 +1,9 @@
 #include "engine/core/object.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/component.h"
@@ -204,7 +207,13 @@ bool Object::sendMessage(std::string_view operation, const std::string& argument
   return any;
 }
 
-void Object::missingComponent(const char* type) const {
+std::string demangledTypeName(const char* mangled) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && plain ? std::string(plain.get()) : std::string(mangled);
+}
+
+void Object::missingComponent(const std::string& type) const {
   throw EngineError("\"" + path() + "\" has no component of type " + type);
 }
 

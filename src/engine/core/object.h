@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/slot_table.h"
@@ -35,6 +36,16 @@ struct RectTransform {
 // Equality the way the game compares places and turns.
 bool samePosition(const glm::vec3& a, const glm::vec3& b);  // squared distance below 1e-10
 bool sameRotation(const glm::quat& a, const glm::quat& b);  // |dot| above 0.999999
+
+// A type's name for messages: a component's declared name, else the demangled C++ name.
+std::string demangledTypeName(const char* mangled);
+template <class T>
+std::string readableTypeName() {
+  if constexpr (requires { T::kTypeName; })
+    return T::kTypeName;
+  else
+    return demangledTypeName(typeid(T).name());
+}
 
 class Object {
  public:
@@ -114,7 +125,7 @@ class Object {
   template <class T>
   T& require() const {
     if (auto* t = get<T>()) return *t;
-    missingComponent(typeid(T).name());
+    missingComponent(readableTypeName<T>());
   }
   template <class T>
   T* getInChildren(bool includeInactive = false) const {
@@ -151,7 +162,7 @@ class Object {
   friend class World;
   friend class Component;
   friend std::unique_ptr<Object> buildObject(World&, const nlohmann::json&, const std::string&, const std::string&);
-  [[noreturn]] void missingComponent(const char* type) const;
+  [[noreturn]] void missingComponent(const std::string& type) const;
   void refreshActive(bool parentActive);
   void removeFromParent(std::unique_ptr<Object>& out);
   void releaseHandles();

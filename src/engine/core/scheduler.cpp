@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/component.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
 void Scheduler::callLater(Component& target, std::string operation, double delay, std::string argument) {
-  calls_.push_back({&target, std::move(operation), std::move(argument), now_ + std::max(0.0, delay), -1.0, sequence_++});
+  calls_.push_back(
+      {&target, std::move(operation), std::move(argument), now_ + std::max(0.0, delay), -1.0, sequence_++});
 }
 
 void Scheduler::callRepeating(Component& target, std::string operation, double delay, double interval) {
-  calls_.push_back({&target, std::move(operation), {}, now_ + std::max(0.0, delay), std::max(interval, 1e-4), sequence_++});
+  calls_.push_back(
+      {&target, std::move(operation), {}, now_ + std::max(0.0, delay), std::max(interval, 1e-4), sequence_++});
 }
 
 void Scheduler::cancel(const Component& target, std::string_view operation) {
@@ -42,8 +45,8 @@ void Scheduler::run(double now) {
   for (;;) {
     auto due = calls_.end();
     for (auto it = calls_.begin(); it != calls_.end(); ++it)
-      if (it->due <= now && (due == calls_.end() || it->due < due->due ||
-                             (it->due == due->due && it->sequence < due->sequence)))
+      if (it->due <= now &&
+          (due == calls_.end() || it->due < due->due || (it->due == due->due && it->sequence < due->sequence)))
         due = it;
     if (due == calls_.end()) break;
     Call call = *due;
@@ -57,8 +60,12 @@ void Scheduler::run(double now) {
   }
   for (size_t i = 0; i < routines_.size(); ++i) {
     if (!routines_[i].owner) continue;
+    Component& owner = *routines_[i].owner;
     auto step = routines_[i].step;  // the routine may start others and grow the list
-    if (!step()) routines_[i].owner = nullptr;
+    bool more = false;
+    // A routine that faults ends there, like a handler; the others go on.
+    owner.world().guard(owner, "routine", [&] { more = step(); });
+    if (!more) routines_[i].owner = nullptr;
   }
   std::erase_if(routines_, [](const Routine& r) { return r.owner == nullptr; });
 }

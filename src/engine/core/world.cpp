@@ -79,14 +79,18 @@ Object& World::adopt(std::unique_ptr<Object> object, Object* parent) {
   return o;
 }
 
-// A fault in one component's handler ends that handler, is reported, and the frame goes on.
-template <class F>
-void World::guarded(Component& c, const char* phase, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    reportError(c.describe() + ": " + phase + " failed: " + e.what());
-  }
+void World::reportFault(const Component& c, const char* what, const std::exception& e) {
+  reportError(c.describe() + ": " + what + " failed: " + e.what());
+}
+
+void World::reportFault(const Object& o, const char* what, const std::exception& e) {
+  reportError("\"" + o.path() + "\": " + what + " failed: " + e.what());
+}
+
+void World::callOnDisable(Component& c) {
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  guard(c, "onDisable", [&] { c.onDisable(); });
 }
 
 void World::adoptRoots(std::vector<std::unique_ptr<Object>> roots) {
@@ -108,11 +112,7 @@ void World::activityChanged(Object& o, bool nowActive) {
   if (nowActive) {
     wake(o);
   } else {
-    for (auto& c : o.components_)
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->onDisable();
-      }
+    for (size_t i = 0; i < o.components_.size(); ++i) callOnDisable(*o.components_[i]);
   }
 }
 
@@ -123,11 +123,11 @@ void World::wake(Object& o) {
     if (!o.activeInHierarchy_ || c.destroyed_) return;
     if (!c.awoken_) {
       c.awoken_ = true;
-      guarded(c, "awake", [&] { c.awake(); });
+      guard(c, "awake", [&] { c.awake(); });
     }
     if (c.enabled_ && !c.enabledCalled_ && o.activeInHierarchy_) {
       c.enabledCalled_ = true;
-      guarded(c, "onEnable", [&] { c.onEnable(); });
+      guard(c, "onEnable", [&] { c.onEnable(); });
       if (!c.started_) startQueue_.push_back(&c);
     }
   }
@@ -139,13 +139,12 @@ void World::componentEnabledChanged(Component& c) {
     c.enabledCalled_ = true;
     if (!c.awoken_) {
       c.awoken_ = true;
-      c.awake();
+      guard(c, "awake", [&] { c.awake(); });
     }
-    c.onEnable();
+    guard(c, "onEnable", [&] { c.onEnable(); });
     if (!c.started_) startQueue_.push_back(&c);
-  } else if (!c.enabled_ && c.enabledCalled_) {
-    c.enabledCalled_ = false;
-    c.onDisable();
+  } else if (!c.enabled_) {
+    callOnDisable(c);
   }
 }
 
@@ -203,13 +202,45 @@ void World::sendApplicationPause(bool paused) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (c && !c->destroyed_ && c->isActiveAndEnabled())
-      guarded(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
+      guard(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
   }
 }
 
+namespace {
+// Different faults kept for tests and the headless run; past this many, new ones are
+// still logged and counted but not kept.
+constexpr size_t kMaxKeptFaults = 1000;
+
+bool isPowerOfTen(size_t n) {
+  while (n >= 10 && n % 10 == 0) n /= 10;
+  return n == 1;
+}
+}  // namespace
+
 void World::reportError(const std::string& message) {
-  logError(message);
-  errors_.push_back(message);
+  ++reportCount_;
+  lastError_ = message;
+  auto it = errorCounts_.find(message);
+  if (it == errorCounts_.end()) {
+    logError(message);
+    if (errors_.size() >= kMaxKeptFaults) return;
+    errors_.push_back(message);
+    errorCounts_.emplace(message, 1);
+    return;
+  }
+  // A fault in every frame is told again only at 10, 100, 1000... times.
+  if (isPowerOfTen(++it->second)) logError(message + " (reported " + std::to_string(it->second) + " times)");
+}
+
+size_t World::timesReported(std::string_view message) const {
+  auto it = errorCounts_.find(message);
+  return it == errorCounts_.end() ? 0 : it->second;
+}
+
+void World::clearErrors() {
+  errors_.clear();
+  errorCounts_.clear();
+  lastError_.clear();
 }
 
 void World::runStarts() {
@@ -218,7 +249,7 @@ void World::runStarts() {
     Component* c = startQueue_[i];
     if (c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
-    guarded(*c, "start", [&] { c->start(); });
+    guard(*c, "start", [&] { c->start(); });
   }
   startQueue_.clear();
 }
@@ -228,7 +259,7 @@ void World::fixedStep() {
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled())
-      guarded(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
+      guard(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
   }
   physics_->fixedStep();
 }
@@ -251,12 +282,9 @@ void World::collectDestroyed(Object& o) {
   for (auto& ch : o.children_) collectDestroyed(*ch);
   for (auto& c : o.components_) {
     if (c->destroyed_) continue;
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      c->onDisable();
-    }
+    callOnDisable(*c);
     c->destroyed_ = true;
-    if (c->awoken_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
+    if (c->awoken_) guard(*c, "onDestroy", [&] { c->onDestroy(); });
     scheduler_.cancelAll(*c);
     scheduler_.stopRoutines(*c);
     compactComponents_ = true;
@@ -317,12 +345,12 @@ void World::step(double dt) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) guarded(*c, "update", [&] { c->update(); });
+    if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) guard(*c, "update", [&] { c->update(); });
   }
   n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) guarded(*c, "lateUpdate", [&] { c->lateUpdate(); });
+    if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) guard(*c, "lateUpdate", [&] { c->lateUpdate(); });
   }
   tweens_->update(time_.deltaTime, dt);
   scheduler_.run(time_.time);
@@ -330,6 +358,18 @@ void World::step(double dt) {
   flushDestroyed();
   scenes_->endOfFrame();
   input_.endFrame();
+}
+
+bool World::runFrame(double dt) {
+  try {
+    step(dt);
+    return true;
+  } catch (const std::exception& e) {
+    // No frame number in the message: the same fault in every frame is one fault, counted.
+    reportError(std::string("the frame stopped: ") + e.what());
+    input_.endFrame();
+    return false;
+  }
 }
 
 }  // namespace engine

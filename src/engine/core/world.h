@@ -8,6 +8,8 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -16,6 +18,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/slot_table.h"
+#include "engine/core/string_hash.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -57,6 +60,11 @@ class World {
 
   // Runs one frame of dt seconds of real time.
   void step(double dt);
+  // One frame inside the guard the window and the headless run share: a fault that
+  // escapes every handler is reported, the frame's input is let go so the same press
+  // does not fault again, and the game plays on. False when the frame faulted; the
+  // fault is then lastError(), and timesReported(lastError()) == 1 the first time.
+  bool runFrame(double dt);
 
   // Objects. New roots join the current scene unless marked persistent.
   Object& createObject(std::string name, Object* parent = nullptr);
@@ -85,10 +93,31 @@ class World {
   void sendApplicationPause(bool paused);
 
   // Faults that must not crash the game but must not pass silently either (an unknown
-  // operation name, a missing sprite): logged and kept for tests to check.
+  // operation name, a missing sprite): logged and kept for tests to check. A fault that
+  // comes back every frame is counted, not kept again, so it cannot grow memory.
   void reportError(const std::string& message);
+  // Each different fault once, in the order they first came.
   const std::vector<std::string>& errors() const { return errors_; }
-  void clearErrors() { errors_.clear(); }
+  size_t timesReported(std::string_view message) const;
+  // Every report, repeats included, and the latest one.
+  size_t reportCount() const { return reportCount_; }
+  const std::string& lastError() const { return lastError_; }
+  void clearErrors();
+
+  // Runs one of the game's callbacks (a handler, a listener, a routine's step, a tween's
+  // completion): a fault ends that callback and is reported with the object's path and
+  // what was running, and the caller goes on. False when it faulted.
+  // `where` is the component or the object the callback belongs to.
+  template <class Where, class F>
+  bool guard(const Where& where, const char* what, F&& call) {
+    try {
+      call();
+      return true;
+    } catch (const std::exception& e) {
+      reportFault(where, what, e);
+      return false;
+    }
+  }
 
   Time& time() { return time_; }
   Clock& clock() { return *clock_; }
@@ -121,8 +150,9 @@ class World {
   friend class Object;
   friend class Component;
   void registerComponent(Component& c);
-  template <class F>
-  void guarded(Component& c, const char* phase, F&& call);
+  void reportFault(const Component& c, const char* what, const std::exception& e);
+  void reportFault(const Object& o, const char* what, const std::exception& e);
+  void callOnDisable(Component& c);
   static void markInWorld(Object& o, std::vector<Object*>& order);
   void wake(Object& o);  // awake + onEnable for an object that became active
   void activityChanged(Object& o, bool nowActive);
@@ -152,6 +182,9 @@ class World {
   };
   std::deque<Message> messages_;
   std::vector<std::string> errors_;
+  std::unordered_map<std::string, size_t, StringHash, std::equal_to<>> errorCounts_;
+  size_t reportCount_ = 0;
+  std::string lastError_;
   double fixedAccumulator_ = 0;
   bool compactComponents_ = false;
 

@@ -115,7 +115,7 @@ void ParticleEmitter::step(float dt, Physics& physics) {
     const auto& list = target->components();
     size_t n = list.size();
     for (size_t i = 0; i < n && i < list.size(); ++i)
-      if (list[i]->isActiveAndEnabled()) list[i]->onParticleHit(self);
+      if (list[i]->isActiveAndEnabled()) world().guard(*list[i], "particle hit", [&] { list[i]->onParticleHit(self); });
   }
 }
 

@@ -55,7 +55,8 @@ void report(int kind, C& self, C& other) {
   size_t n = list.size();
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Component* c = list[i].get();
-    if (c->isActiveAndEnabled()) fire(*c, kind, other);
+    static constexpr const char* kReports[] = {"trigger enter", "trigger stay", "trigger exit"};
+    if (c->isActiveAndEnabled()) c->world().guard(*c, kReports[kind], [&] { fire(*c, kind, other); });
   }
 }
 

@@ -16,14 +16,14 @@ Driver::Driver(World& world, double frameTime) : world_(world), frameTime_(frame
 }
 
 void Driver::frames(int count) {
-  for (int i = 0; i < count; ++i) world_.step(frameTime_);
+  for (int i = 0; i < count; ++i) world_.runFrame(frameTime_);
 }
 
 void Driver::wait(double seconds) {
   double until = world_.time().time + seconds - 1e-9;
   int guard = 0;
   do {
-    world_.step(frameTime_);
+    world_.runFrame(frameTime_);
     // With time scale 0 game time stands still; wait then counts real time.
     if (world_.time().timeScale <= 0 && ++guard * frameTime_ >= seconds) break;
   } while (world_.time().time < until);
@@ -31,7 +31,7 @@ void Driver::wait(double seconds) {
 
 void Driver::back() {
   world_.input().pressBack();
-  world_.step(frameTime_);
+  world_.runFrame(frameTime_);
 }
 
 }  // namespace engine
@@ -58,9 +58,9 @@ void Driver::click(const std::string& path) {
   if (!hit) throw EngineError("click " + path + ": nothing there takes the pointer (no active raycast target)");
   if (!related(hit, &o)) throw EngineError("click " + path + ": covered by \"" + hit->path() + "\"");
   world_.input().pointerDown(p);
-  world_.step(frameTime_);
+  world_.runFrame(frameTime_);
   world_.input().pointerUp(p);
-  world_.step(frameTime_);
+  world_.runFrame(frameTime_);
 }
 
 void Driver::drag(const std::string& path, float dx, float dy, double seconds) {
@@ -72,13 +72,13 @@ void Driver::drag(const std::string& path, float dx, float dy, double seconds) {
   if (!related(hit, &o)) throw EngineError("drag " + path + ": covered by \"" + hit->path() + "\"");
   int steps = std::max(2, static_cast<int>(seconds / frameTime_ + 0.5));
   world_.input().pointerDown(from);
-  world_.step(frameTime_);
+  world_.runFrame(frameTime_);
   for (int i = 1; i <= steps; ++i) {
     world_.input().pointerMove(from + glm::vec2(dx, dy) * (static_cast<float>(i) / steps));
-    world_.step(frameTime_);
+    world_.runFrame(frameTime_);
   }
   world_.input().pointerUp(from + glm::vec2(dx, dy));
-  world_.step(frameTime_);
+  world_.runFrame(frameTime_);
 }
 
 void Driver::tap(const std::string& name) {
@@ -98,9 +98,9 @@ void Driver::tap(const std::string& name) {
     throw EngineError("tap " + name + ": the ray through its centre hits \"" +
                       (hit ? hit->object->path() : std::string("nothing")) + "\" first");
   world_.input().pointerDown(p);
-  world_.step(frameTime_);
+  world_.runFrame(frameTime_);
   world_.input().pointerUp(p);
-  world_.step(frameTime_);
+  world_.runFrame(frameTime_);
 }
 
 }  // namespace engine

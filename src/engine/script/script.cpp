@@ -69,7 +69,8 @@ void needArgs(const ScriptLine& l, size_t min, size_t max, const char* usage) {
 double number(const std::string& text, const char* what) {
   char* end = nullptr;
   double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !std::isfinite(v)) failWith(std::string(what) + " must be a number, not \"" + text + "\"");
+  if (text.empty() || *end != '\0' || !std::isfinite(v))
+    failWith(std::string(what) + " must be a number, not \"" + text + "\"");
   return v;
 }
 
@@ -171,12 +172,14 @@ class Runner {
       Object& o = world.at(w[1]);
       bool want = w[2] == "true";
       if (o.activeInHierarchy() != want)
-        failWith("expected " + w[1] + (want ? " active" : " inactive") + ", but it is " +
-                 (o.activeInHierarchy() ? "active" : (o.activeSelf() ? "inactive (a parent is inactive)" : "inactive")));
+        failWith(
+            "expected " + w[1] + (want ? " active" : " inactive") + ", but it is " +
+            (o.activeInHierarchy() ? "active" : (o.activeSelf() ? "inactive (a parent is inactive)" : "inactive")));
     } else if (cmd == "expect-text") {
       needArgs(l, 2, 2, "expect-text PATH TEXT");
       std::string text = textOf(world.at(w[1]));
-      if (text != w[2]) failWith("expected the text at " + w[1] + " to be \"" + w[2] + "\", but it is \"" + text + "\"");
+      if (text != w[2])
+        failWith("expected the text at " + w[1] + " to be \"" + w[2] + "\", but it is \"" + text + "\"");
     } else if (cmd == "expect-scene") {
       needArgs(l, 1, 1, "expect-scene NAME");
       if (world.scenes().current() != w[1])
@@ -232,7 +235,7 @@ int runScript(ScriptContext& context, const std::vector<ScriptLine>& lines, cons
               std::ostream& err) {
   Runner runner(context);
   for (const auto& line : lines) {
-    size_t errorsBefore = context.world.errors().size();
+    size_t errorsBefore = context.world.errors().size(), reportsBefore = context.world.reportCount();
     std::string what;
     try {
       runner.run(line);
@@ -241,8 +244,11 @@ int runScript(ScriptContext& context, const std::vector<ScriptLine>& lines, cons
     } catch (const EngineError& e) {
       what = e.what();
     }
+    // The first new fault, or a known one that came back.
     if (what.empty() && context.world.errors().size() > errorsBefore)
       what = "the game reported: " + context.world.errors()[errorsBefore];
+    else if (what.empty() && context.world.reportCount() > reportsBefore)
+      what = "the game reported again: " + context.world.lastError();
     if (!what.empty()) {
       err << fileName << ":" << line.number << ": " << what << "\n";
       return 1;

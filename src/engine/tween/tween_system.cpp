@@ -302,7 +302,9 @@ void TweenSystem::finish(uint32_t slot, bool callBack) {
   d.playing = false;
   auto callback = std::move(d.onComplete);
   d.onComplete = nullptr;
-  if (callBack && callback) callback();  // may make, kill or restart tweens
+  // The callback may make, kill or restart tweens; a fault in it is reported with the
+  // tween's object and ends only the callback.
+  if (callBack && callback) world_.guard(*d.target, "tween completion", callback);
   Data& after = slots_[slot];
   if (!after.alive || after.generation != generation) return;
   if (!after.onComplete) after.onComplete = std::move(callback);
@@ -321,41 +323,52 @@ void TweenSystem::update(double scaledDt, double unscaledDt) {
   // Index loop: callbacks may add tweens and so move the slots.
   const size_t n = slots_.size();
   for (size_t i = 0; i < n; ++i) {
-    Data* d = &slots_[i];
-    if (!d->alive || d->fresh || !d->playing || d->completed) continue;
-    double dt = d->unscaled ? unscaledDt : scaledDt;
-    if (d->delayLeft > 0) {
-      d->delayLeft -= dt;
-      if (d->delayLeft > 0) continue;
-      dt = -d->delayLeft;
-      d->delayLeft = 0;
-    }
-    if (!d->started) begin(*d);
-    d->elapsed += dt;
-    bool done = false;
-    while (d->elapsed >= d->duration) {
-      d->loopsDone++;
-      if (d->loops >= 0 && d->loopsDone >= d->loops) {
-        done = true;
-        break;
-      }
-      if (d->duration <= 0) {  // an empty loop counts once a frame, not for ever
-        d->elapsed = 0;
-        break;
-      }
-      d->elapsed -= d->duration;
-    }
-    if (done) {
-      const bool backwards = d->loopType == LoopType::Yoyo && (d->loopsDone - 1) % 2 == 1;
-      d->elapsed = d->duration;
-      apply(*d, applyEase(d->ease, backwards ? 0.0f : 1.0f));
-      finish(static_cast<uint32_t>(i), true);
-      continue;
-    }
-    float p = d->duration > 0 ? static_cast<float>(d->elapsed / d->duration) : 1.0f;
-    if (d->loopType == LoopType::Yoyo && d->loopsDone % 2 == 1) p = 1.0f - p;
-    apply(*d, applyEase(d->ease, p));
+    Data& d = slots_[i];
+    if (!d.alive || d.fresh || !d.playing || d.completed) continue;
+    const auto slot = static_cast<uint32_t>(i);
+    const uint32_t generation = d.generation;
+    // A tween whose value callbacks fault (or whose object lost its rect) ends there, so
+    // it does not fault again in every frame.
+    if (!world_.guard(*d.target, "tween", [&] { step(slot, scaledDt, unscaledDt); }) && slots_[i].alive &&
+        slots_[i].generation == generation)
+      release(slot);
   }
+}
+
+void TweenSystem::step(uint32_t slot, double scaledDt, double unscaledDt) {
+  Data* d = &slots_[slot];
+  double dt = d->unscaled ? unscaledDt : scaledDt;
+  if (d->delayLeft > 0) {
+    d->delayLeft -= dt;
+    if (d->delayLeft > 0) return;
+    dt = -d->delayLeft;
+    d->delayLeft = 0;
+  }
+  if (!d->started) begin(*d);
+  d->elapsed += dt;
+  bool done = false;
+  while (d->elapsed >= d->duration) {
+    d->loopsDone++;
+    if (d->loops >= 0 && d->loopsDone >= d->loops) {
+      done = true;
+      break;
+    }
+    if (d->duration <= 0) {  // an empty loop counts once a frame, not for ever
+      d->elapsed = 0;
+      break;
+    }
+    d->elapsed -= d->duration;
+  }
+  if (done) {
+    const bool backwards = d->loopType == LoopType::Yoyo && (d->loopsDone - 1) % 2 == 1;
+    d->elapsed = d->duration;
+    apply(*d, applyEase(d->ease, backwards ? 0.0f : 1.0f));
+    finish(slot, true);
+    return;
+  }
+  float p = d->duration > 0 ? static_cast<float>(d->elapsed / d->duration) : 1.0f;
+  if (d->loopType == LoopType::Yoyo && d->loopsDone % 2 == 1) p = 1.0f - p;
+  apply(*d, applyEase(d->ease, p));
 }
 
 void TweenSystem::objectDestroyed(Object& object) {

@@ -171,6 +171,7 @@ class TweenSystem {
   void begin(Data& d);           // captures the start values
   void apply(Data& d, float t);  // t: eased progress of the current loop
   void finish(uint32_t slot, bool callBack);
+  void step(uint32_t slot, double scaledDt, double unscaledDt);  // one frame of one tween
   void release(uint32_t slot);
   void planShake(Data& d, glm::vec3 strength, int vibrato, float randomness, bool fadeOut);
   glm::vec3 read(const Data& d) const;

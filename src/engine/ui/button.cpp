@@ -72,7 +72,7 @@ void Button::click() {
     }
     target->sendMessage(l.operation, l.argument);
   }
-  onClick.invoke();
+  onClick.invoke(*this);
 }
 
 void Button::onPointerDown(const PointerEvent&) { pressed_ = isInteractable(); }

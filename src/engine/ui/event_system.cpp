@@ -32,7 +32,7 @@ void send(Object* o, F&& f) {
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Component* c = list[i].get();
     if (!c->isActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<H*>(c)) f(*h);
+    if (auto* h = dynamic_cast<H*>(c)) c->world().guard(*c, "pointer event", [&] { f(*h); });
   }
 }
 
@@ -205,7 +205,7 @@ void EventSystem::unwatch(ObjectWatcher& w) {
 
 void EventSystem::objectDestroyed(Object& o) {
   std::erase_if(watchers_, [&](const Watch& e) { return &e.owner->object() == &o; });
-  for (auto& e : watchers_) e.watcher->objectGone(o);
+  for (auto& e : watchers_) world_.guard(*e.owner, "objectGone", [&] { e.watcher->objectGone(o); });
   if (pressed_ == &o) pressed_ = nullptr;
   if (pressHandler_ == &o) {
     pressHandler_ = nullptr;

@@ -66,7 +66,7 @@ void ScrollRect::setNormalizedPosition(glm::vec2 n) {
     if (hidden[a] > 0.0f) move[a] = (vp.min[a] - std::clamp(n[a], 0.0f, 1.0f) * hidden[a]) - ct.min[a];
   if (move == glm::vec2(0.0f)) return;
   moveContent(move);
-  onValueChanged.invoke(normalizedPosition());
+  onValueChanged.invoke(*this, normalizedPosition());
 }
 
 void ScrollRect::setHorizontalNormalizedPosition(float x) { setNormalizedPosition({x, normalizedPosition().y}); }
@@ -105,7 +105,7 @@ void ScrollRect::onDrag(const PointerEvent& e) {
   if (move == glm::vec2(0.0f)) return;
   moveContent(move);
   clampContent();
-  onValueChanged.invoke(normalizedPosition());
+  onValueChanged.invoke(*this, normalizedPosition());
 }
 
 void ScrollRect::onEndDrag(const PointerEvent&) {}

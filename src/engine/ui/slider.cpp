@@ -49,7 +49,7 @@ void Slider::setValue(float v) {
   if (v == value_) return;
   value_ = v;
   applyFill();
-  onValueChanged.invoke(value_);
+  onValueChanged.invoke(*this, value_);
 }
 
 float Slider::normalizedValue() const {

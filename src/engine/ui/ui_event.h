@@ -3,6 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/world.h"
+
 namespace engine {
 
 template <class... Args>
@@ -19,11 +22,13 @@ class UiEvent {
   }
   void clear() { listeners_.clear(); }
   size_t size() const { return listeners_.size(); }
-  // A listener may add or remove listeners; those changes count from the next call.
-  void invoke(Args... args) const {
+  // Calls every listener for the owner (the button, the slider). A listener may add or
+  // remove listeners; those changes count from the next call. A listener that faults is
+  // reported with the owner's path and the others still hear the event.
+  void invoke(const Component& owner, Args... args) const {
     if (listeners_.empty()) return;
     auto snapshot = listeners_;
-    for (auto& e : snapshot) e.fn(args...);
+    for (auto& e : snapshot) owner.world().guard(owner, "listener", [&] { e.fn(args...); });
   }
 
  private:
