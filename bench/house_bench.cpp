@@ -54,7 +54,7 @@ void BM_HouseFrame(benchmark::State& state) {
   for (auto _ : state) {
     world.step(1.0 / 60.0);
     // The kitten stays idle: the idle walk never starts.
-    root.frameCount = 0;
+    root.frameCount(0);
   }
   state.counters["need_play"] = root.Cat_Play_Value();
   if (mp::CatController::inst->CatStateAnima != 0) state.SkipWithError("the kitten did not stay idle");

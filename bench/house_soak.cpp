@@ -36,7 +36,7 @@ Values fromStore(const engine::PrefsStore& p) {
 Values fromController(const mp::GameRoot& r) {
   mp::GameRoot& m = const_cast<mp::GameRoot&>(r);
   return {r.Cat_Play_Value(), r.Cat_Eat_Value(), r.Cat_Sleep_Value(), r.Cat_Bathe_Value(),
-          r.Cat_Shit_Value(), r.cat_level,       r.Cat_Exp_Value(),   m.getGuideStep()};
+          r.Cat_Shit_Value(), r.cat_level(),     r.Cat_Exp_Value(),   m.getGuideStep()};
 }
 
 bool same(const Values& a, const Values& b) {

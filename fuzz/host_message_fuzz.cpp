@@ -9,18 +9,22 @@
 #include "core/config/res.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
-#include "host/game_pay.h"
-#include "host/host_protocol.h"
+#include "media/game_pay.h"
+#include "media/host_protocol.h"
 
 namespace {
 
-const char* const kOperations[] = {
-    mp::host::answer::IsHaveVideoCallBack, mp::host::answer::PlayVideoCallBack,
-    mp::host::answer::PlayVideoSuspendCallback, mp::host::answer::OfferCallback,
-    mp::host::answer::IsNativeCallBack, mp::host::answer::ShareCallBack,
-    mp::host::answer::FaceBookCallBack, mp::host::answer::PicturePath,
-    mp::host::answer::SyncPhotoCallback, mp::host::answer::appquit,
-    mp::host::answer::paycallback};
+const char* const kOperations[] = {mp::host::answer::IsHaveVideoCallBack,
+                                   mp::host::answer::PlayVideoCallBack,
+                                   mp::host::answer::PlayVideoSuspendCallback,
+                                   mp::host::answer::OfferCallback,
+                                   mp::host::answer::IsNativeCallBack,
+                                   mp::host::answer::ShareCallBack,
+                                   mp::host::answer::FaceBookCallBack,
+                                   mp::host::answer::PicturePath,
+                                   mp::host::answer::SyncPhotoCallback,
+                                   mp::host::answer::appquit,
+                                   mp::host::answer::paycallback};
 constexpr size_t kOperationCount = sizeof kOperations / sizeof kOperations[0];
 
 struct Harness {

@@ -59,7 +59,7 @@ void AnimationController::GoToSpecialState(int special) {
   CatWantBox(kWishes[special].bubble);
   // The dirty kitten draws flies; in the play room the play wish shows without its bubble.
   if (special == 2 && flies) flies->setActive(true);
-  if (special == 5 && want && GameRoot::inst && GameRoot::inst->roomid == 4) want->setActive(false);
+  if (special == 5 && want && GameRoot::inst && GameRoot::inst->roomid() == 4) want->setActive(false);
 }
 
 void AnimationController::CatWantBox(int stateid) {

@@ -1,4 +1,5 @@
-// The kitten's activity state and the hooks the care features fill.
+// The kitten's controller: its parts register their operations as it is made, and its
+// frame runs the rooms' care steps.
 #include "cat/cat_controller.h"
 
 namespace mp {
@@ -6,13 +7,10 @@ namespace mp {
 CatController* CatController::inst = nullptr;
 
 CatController::CatController() {
-  bind("ClearAllPaoPao", [this] { ClearAllPaoPao(); });
-  bind("PutCatToWC", [this] { PutCatToWC(); });
-  bind("CatClear", [this] { CatClear(); });
-  bind("CatDirty", [this] { CatDirty(); });
-  bind("CatSleepEndTo", [this] { CatSleepEndTo(); });
-  bind("SelectCatShow", [this] { SelectCatShow(); });
-  bind("CloseTimeEffect", [this] { CloseTimeEffect(); });
+  bindCatRoomOperations();
+  bindLooksOperations();
+  bindBathingOperations();
+  bindFurnitureOperations();
 }
 
 CatController::~CatController() {
@@ -25,10 +23,7 @@ void CatController::onDestroy() {
   if (inst == this) inst = nullptr;
 }
 
-// The bathing feature fills this.
-void CatController::ClearAllPaoPao() {}
-// The furniture feature fills this (closing the timed gift box).
-void CatController::CloseTimeEffect() {}
+void CatController::update() { roomsFrame(); }
 
 MP_REGISTER_COMPONENT(CatController)
 

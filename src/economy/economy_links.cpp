@@ -10,9 +10,9 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "host/audio/audio_controller.h"
-#include "host/audio/sound_ids.h"
-#include "host/game_pay.h"
+#include "media/audio/audio_controller.h"
+#include "media/audio/sound_ids.h"
+#include "media/game_pay.h"
 
 namespace mp {
 
@@ -26,10 +26,7 @@ engine::Object& mainGameRoot(engine::World& world) { return world.at("MainGame")
 
 namespace {
 
-CatController& cat(GameRoot& root) {
-  if (root.catController) return *root.catController;
-  return root.world().at("GameData").require<CatController>();
-}
+CatController& cat(GameRoot& root) { return root.object().require<CatController>(); }
 
 }  // namespace
 
@@ -52,8 +49,5 @@ int intArgument(const engine::Component& c, std::string_view operation, const st
 }
 
 void playEconomySound(engine::World& world, int id) { playGameSound(world, id, sound::kStay, false); }
-
-void hideBannerAd(engine::World& world) { GamePay::GetInstance(world).HideBannerAD(); }
-void showBannerAd(engine::World& world) { GamePay::GetInstance(world).MyShowToast(); }
 
 }  // namespace mp

@@ -28,9 +28,6 @@ void playEconomySound(engine::World& world, int id);
 int catStateAnima(GameRoot& root);
 void setCatStateAnima(GameRoot& root, int state);
 
-// The banner advert (hidden while the popup shows, back when it closes).
-void hideBannerAd(engine::World& world);
-void showBannerAd(engine::World& world);
 // Closes the jigsaw panel after its reward was paid, when the jigsaw is there.
 void closeJigsaw(engine::World& world);
 // The gift box of the timed reward goes away and the kitten goes back to what it did.

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "cat/rooms/refuse_type.h"
 #include "core/start/app_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"

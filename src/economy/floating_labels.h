@@ -3,7 +3,6 @@
 #pragma once
 #include <string>
 
-#include "economy/refuse_type.h"
 #include "engine/core/component.h"
 #include "engine/tween/tween_system.h"
 
@@ -13,6 +12,9 @@ class CanvasGroup;
 }  // namespace engine
 
 namespace mp {
+
+// Why the kitten refuses to play (cat/rooms/refuse_type.h).
+enum class RefuseType;
 
 class GameEffect : public engine::Component {
   MP_COMPONENT(GameEffect)

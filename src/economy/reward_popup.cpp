@@ -6,41 +6,43 @@
 #include "economy/economy_links.h"
 #include "economy/economy_ops.h"
 #include "economy/show_effect.h"
+#include "economy/wallet_part.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 
 namespace mp {
 
-void GameRoot::ShowGotGoldBox(int count, int playcount) {
-  object().require<ShowEffect>().ShowEffects(ShowEffect::kItem, 1, count, playcount);
+void WalletPart::ShowGotGoldBox(int count, int playcount) {
+  root().object().require<ShowEffect>().ShowEffects(ShowEffect::kItem, 1, count, playcount);
 }
 
-void GameRoot::GotItFinish() {
-  IsGotItemFinish = true;
-  playEconomySound(world(), 74);
-  invoke(ops::kWaitCloseGotIt, 4.0);
+void WalletPart::GotItFinish() {
+  IsGotItemFinish_ = true;
+  playEconomySound(root().world(), 74);
+  root().invoke(ops::kWaitCloseGotIt, 4.0);
 }
 
-void GameRoot::WaitCloseGotIt() { IsGotItemFinish = false; }
+void WalletPart::WaitCloseGotIt() { IsGotItemFinish_ = false; }
 
-void GameRoot::FadeGotItBanner(double dt) {
+void WalletPart::FadeGotItBanner(double dt) {
   if (!GotItGameObject)
     throw engine::EngineError("GameRoot.GotItGameObject is not bound: the scene needs \"Canvas/GotShow\"");
   auto& group = GotItGameObject->require<engine::CanvasGroup>();
-  float change = static_cast<float>((IsGotItemFinish ? 3.0 : -1.0) * dt);
+  float change = static_cast<float>((IsGotItemFinish_ ? 3.0 : -1.0) * dt);
   group.alpha = std::clamp(group.alpha + change, 0.0f, 1.0f);
 }
 
-void GameRoot::bindWalletOperations() {
-  bind("SyncCoins", [this] { SyncCoins(); });
-  bind("GoldLess", [this] { GoldLess(); });
-  bind("StoneLess", [this] { StoneLess(); });
-  bind("PlayVideoLess", [this] { PlayVideoLess(); });
-  bind("FristOpenHint", [this] { FristOpenHint(); });
-  bind("CloseShopGolds", [this] { CloseShopGolds(); });
-  bind("GotItFinish", [this] { GotItFinish(); });
-  bind(ops::kWaitCloseGotIt, [this] { WaitCloseGotIt(); });
+void WalletPart::bindWalletOperations() {
+  GameRoot& r = root();
+  r.bind("SyncCoins", [this] { SyncCoins(); });
+  r.bind("GoldLess", [this] { GoldLess(); });
+  r.bind("StoneLess", [this] { StoneLess(); });
+  r.bind("PlayVideoLess", [this] { PlayVideoLess(); });
+  r.bind("FristOpenHint", [this] { FristOpenHint(); });
+  r.bind("CloseShopGolds", [this] { CloseShopGolds(); });
+  r.bind("GotItFinish", [this] { GotItFinish(); });
+  r.bind(ops::kWaitCloseGotIt, [this] { WaitCloseGotIt(); });
 }
 
 }  // namespace mp

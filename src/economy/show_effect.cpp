@@ -14,7 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "host/game_pay.h"
+#include "media/game_pay.h"
 
 namespace mp {
 
@@ -101,16 +101,13 @@ void ShowEffect::ShowEffects(int type, int itemid, int count, int moodcount) {
   GameRoot& root = requireGameRoot(world());
   EffectsGameObject->setActive(true);
   ++shown_;
-  if (root.IsBannerAD) {
-    hideBannerAd(world());
-    root.IsBannerAD = false;
-  }
+  root.hideBanner();
   curitemid = itemid;
   curcount = count;
   effect_type = type;
   MoodCount = moodcount;
   // The bathroom and the living room are seen from further away.
-  seteffectscale(root.roomid == 0 || root.roomid == 3 ? 1.0f : 1.5f);
+  seteffectscale(root.roomid() == 0 || root.roomid() == 3 ? 1.0f : 1.5f);
   if (type == kItem)
     showItemPage(itemid, count, moodcount);
   else if (type == kLevelUp)
@@ -182,10 +179,7 @@ void ShowEffect::CloseEffect() {
   playEconomySound(world(), 70);
   EffectsGameObject->setActive(false);
   const bool rateShowing = canvasRoot(world()).at("Rate").activeInHierarchy();
-  if (!rateShowing && root.roomid != 4 && root.isLockAction() && !root.IsBannerAD) {
-    showBannerAd(world());
-    root.IsBannerAD = true;
-  }
+  if (!rateShowing && root.roomid() != 4 && root.isLockAction()) root.showBanner();
   root.GotProps(curitemid, curcount);
   if (MoodCount > 0) {
     root.value_change(root.Cat_Play_Value(), root.Cat_Play_Value() + MoodCount, 1);
@@ -198,7 +192,7 @@ void ShowEffect::CloseEffect() {
     setCatStateAnima(root, 0);
     invoke(ops::kWaitSignShow, kSignInDelaySeconds);
     root.updateGuideStep(kGuideOver);
-    root.specialtime = 180;
+    root.specialtime(180);
     engine::Object& canvas = canvasRoot(world());
     engine::Object& game = mainGameRoot(world());
     canvas.at("Guides").setActive(false);

@@ -6,6 +6,7 @@
 #include "core/start/app_cache.h"
 #include "economy/economy_links.h"
 #include "economy/text_hint.h"
+#include "economy/wallet_part.h"
 #include "economy/wallet_store.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -44,59 +45,68 @@ constexpr Notice kVideoLess{TextHintScript::kPlayVideo, "视频暂时无法观�
 
 }  // namespace
 
-void GameRoot::SyncCoins() {
-  auto& prefs = world().prefs();
+void WalletPart::SyncCoins() {
+  auto& prefs = root().world().prefs();
   const std::string gold = std::to_string(prefs.getInt(kGoldKey));
   const std::string gems = std::to_string(prefs.getInt(kGemKey));
   bound(gold_text, "gold_text").setText(gold);
   bound(shop_gold_text, "shop_gold_text").setText(gold);
-  canvasRoot(world()).at(kLotteryGoldText).require<engine::Text>().setText(gold);
+  canvasRoot(root().world()).at(kLotteryGoldText).require<engine::Text>().setText(gold);
   bound(money_text, "money_text").setText(gems);
   bound(shop_money_text, "shop_money_text").setText(gems);
 }
 
-void GameRoot::GotProps(int itemid, int count) { creditItem(world().prefs(), itemid, count); }
+void WalletPart::GotProps(int itemid, int count) { creditItem(root().world().prefs(), itemid, count); }
 
-int GameRoot::ShowProp(int itemid) { return itemCount(world().prefs(), itemid); }
+int WalletPart::ShowProp(int itemid) { return itemCount(root().world().prefs(), itemid); }
 
-void GameRoot::FristOpenHint() {
-  if (IsFristHint && TextHintPerfab) return;
-  engine::Object& holder = canvasRoot(world()).at(kDialogHolder);
-  engine::Object& dialog = world().resources().instantiate(kDialogTemplate, &holder);
+void WalletPart::FristOpenHint() {
+  if (IsFristHint && TextHintPerfab_) return;
+  engine::Object& holder = canvasRoot(root().world()).at(kDialogHolder);
+  engine::Object& dialog = root().world().resources().instantiate(kDialogTemplate, &holder);
   dialog.setName(kDialogHolder);
   dialog.localScale() = glm::vec3(1.0f);
   dialog.localPosition() = glm::vec3(0.0f);
   // An all-zero turn is no rotation at all; the dialog stands upright.
   dialog.localRotation() = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  dialog.require<TextHintScript>().CreateTextHint(AppCache::isChinese(world()));
-  TextHintPerfab = &dialog;
+  dialog.require<TextHintScript>().CreateTextHint(AppCache::isChinese(root().world()));
+  TextHintPerfab_ = &dialog;
   IsFristHint = true;
 }
 
-namespace {
-
-void openNotice(GameRoot& root, const Notice& notice) {
-  root.FristOpenHint();
-  canvasRoot(root.world()).at(kDialogHolder).setActive(true);
-  bool chinese = AppCache::isChinese(root.world());
-  root.TextHintPerfab->require<TextHintScript>().ShowTextHint(notice.type, chinese ? notice.chinese : notice.english);
-}
-
-}  // namespace
-
-void GameRoot::GoldLess() { openNotice(*this, kGoldLess); }
-void GameRoot::StoneLess() { openNotice(*this, kStoneLess); }
-void GameRoot::PlayVideoLess() { openNotice(*this, kVideoLess); }
-
-void GameRoot::ShowTextHintNotice(int type, const std::string& text) {
+void WalletPart::openNotice(int type, const char* chinese, const char* english) {
   FristOpenHint();
-  canvasRoot(world()).at(kDialogHolder).setActive(true);
-  TextHintPerfab->require<TextHintScript>().ShowTextHint(type, text);
+  canvasRoot(root().world()).at(kDialogHolder).setActive(true);
+  const bool c = AppCache::isChinese(root().world());
+  TextHintPerfab_->require<TextHintScript>().ShowTextHint(type, c ? chinese : english);
 }
 
-void GameRoot::CloseShopGolds() {
-  canvasRoot(world()).at(kExchangePrompt).setActive(false);
-  playEconomySound(world(), 70);
+void WalletPart::GoldLess() { openNotice(kGoldLess.type, kGoldLess.chinese, kGoldLess.english); }
+void WalletPart::StoneLess() { openNotice(kStoneLess.type, kStoneLess.chinese, kStoneLess.english); }
+void WalletPart::PlayVideoLess() { openNotice(kVideoLess.type, kVideoLess.chinese, kVideoLess.english); }
+
+void WalletPart::ShowTextHintNotice(int type, const std::string& text) {
+  FristOpenHint();
+  canvasRoot(root().world()).at(kDialogHolder).setActive(true);
+  TextHintPerfab_->require<TextHintScript>().ShowTextHint(type, text);
+}
+
+void WalletPart::CloseShopGolds() {
+  canvasRoot(root().world()).at(kExchangePrompt).setActive(false);
+  playEconomySound(root().world(), 70);
+}
+
+}  // namespace mp
+
+namespace mp {
+
+void WalletPart::bindWalletScene() {
+  GameRoot& r = root();
+  gold_text = &r.canvasText("MainUI/gold/Text");
+  money_text = &r.canvasText("MainUI/money/Text");
+  shop_gold_text = &r.canvasText("Shopping/Left/GoldTittle/Text");
+  shop_money_text = &r.canvasText("Shopping/Left/MoneyTittle/Text");
+  GotItGameObject = &r.canvasAt("GotShow");
 }
 
 }  // namespace mp

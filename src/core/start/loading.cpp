@@ -5,14 +5,14 @@
 #include "core/start/app_cache.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
-#include "engine/core/platform.h"
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/host/host_activity.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/button.h"
-#include "host/audio/load_audio_controller.h"
+#include "media/audio/load_audio_controller.h"
 
 namespace mp {
 
@@ -184,15 +184,19 @@ void loading::start_game() {
   if (IsStart) return;
   IsStart = true;
   PlaySound(kStartSound);
-  if (engine::Object* music = world().findRoot(kMusicRoot)) world().keepAcrossScenes(*music);
-  else world().reportError(describe() + ": no root object \"GameMusic\" to keep playing into the house");
+  if (engine::Object* music = world().findRoot(kMusicRoot))
+    world().keepAcrossScenes(*music);
+  else
+    world().reportError(describe() + ": no root object \"GameMusic\" to keep playing into the house");
   starttonext();
   hostCall(kHideOptAD);
 }
 
 void loading::starttonext() {
-  if (world().prefs().hasKey(kSavedGameKey)) StartOldGame();
-  else SelectNewCat();
+  if (world().prefs().hasKey(kSavedGameKey))
+    StartOldGame();
+  else
+    SelectNewCat();
 }
 
 void loading::StartOldGame() {

@@ -4,6 +4,7 @@
 
 #include "cat/rooms/rooms_fixture.h"
 #include "engine/core/world.h"
+#include "support/need_rates.h"
 
 namespace {
 
@@ -19,21 +20,21 @@ TEST(Toilet, TheShitIconTakesANeedyKittenToTheLitterBoxAndBack) {
   RoomHouse h({.shit = 19});
   h.tw.click("Canvas/MainUI/shit");
   EXPECT_EQ(h.cat().CatStateAnima, 1);
-  EXPECT_TRUE(h.cat().iswcdoor_open);
+  EXPECT_TRUE(h.cat().iswcdoor_open());
   h.tw.frames(2);
   EXPECT_EQ(h.catState(), "gotowc");
   EXPECT_TRUE(engine::samePosition(h.tw.at("MainGame/AllGameObject/Cat").position(),
                                    h.tw.at("MainGame/AllGameObject/bath_room/weishengjian/wc_spot").position()));
   h.tw.wait(3.0);
   EXPECT_TRUE(doorIs(h, "wc_door_open"));
-  EXPECT_FALSE(h.cat().iswcdoor_move);
+  EXPECT_FALSE(h.cat().iswcdoor_move());
   h.tw.wait(3.1);  // six seconds in: the door shuts behind the kitten
-  EXPECT_FALSE(h.cat().iswcdoor_open);
+  EXPECT_FALSE(h.cat().iswcdoor_open());
   EXPECT_EQ(h.cat().CatStateAnima, 1);
   h.tw.wait(2.0);  // eight seconds: done, and free
   EXPECT_EQ(h.cat().CatStateAnima, 0);
   EXPECT_EQ(h.cat().CatAnimaStep, 0);
-  EXPECT_EQ(h.root().changevaluetype, 3);
+  EXPECT_EQ(h.root().changevaluetype(), 3);
   EXPECT_EQ(h.tw.at("MainGame/AllGameObject/Cat").localPosition(), glm::vec3(0.0f));
   h.tw.wait(3.0);
   EXPECT_EQ(h.root().Cat_Shit_Value(), 100);
@@ -58,8 +59,8 @@ void goToBed(RoomHouse& h) {
   h.tw.click("Canvas/MainUI/sleep");
   h.tw.tap("sleep_lighting");
   ASSERT_EQ(h.cat().CatStateAnima, 1);
-  ASSERT_EQ(h.root().cur_state, 2);
-  h.root().del_sleep = 0;  // sleep stays where the test put it
+  ASSERT_EQ(h.root().cur_state(), 2);
+  testing_support::setRate(h.root(), &mp::NeedRates::sleep, 0);  // sleep stays where the test put it
 }
 
 TEST(Sleep, TheKittenJumpsIntoBedAndFallsAsleep) {
@@ -90,7 +91,7 @@ TEST(Sleep, ATooSleepyKittenStaysInBedWhenTheLampIsTouched) {
   h.tw.wait(3.0);
   EXPECT_TRUE(h.shown("Canvas/MainUI/SleepBG"));
   EXPECT_EQ(h.cat().CatStateAnima, 1);
-  EXPECT_EQ(h.root().cur_state, 2);
+  EXPECT_EQ(h.root().cur_state(), 2);
 }
 
 TEST(Sleep, TheLampWakesTheKittenAndARestedOneStretchesFirst) {
@@ -114,7 +115,7 @@ TEST(Sleep, TheLampWakesTheKittenAndARestedOneStretchesFirst) {
     }
     h.tw.wait(0.3);
     EXPECT_EQ(h.cat().CatStateAnima, 0) << c.sleep;
-    EXPECT_EQ(h.root().cur_state, 1) << c.sleep;
+    EXPECT_EQ(h.root().cur_state(), 1) << c.sleep;
     EXPECT_EQ(h.tw.at("MainGame/AllGameObject/Cat").localPosition(), glm::vec3(0.0f)) << "back on the floor";
   }
 }

@@ -3,9 +3,9 @@
 // tooltip, and the back button returns to the living room.
 #include <gtest/gtest.h>
 
+#include "cat/rooms/refuse_type.h"
 #include "cat/rooms/rooms_fixture.h"
 #include "economy/floating_labels.h"
-#include "economy/refuse_type.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEST(PlayRoom, TheDoorRefusesASleepyKittenAndTheHintNamesIt) {
     EXPECT_EQ(h.catState(), "nottoeat");
     EXPECT_FALSE(h.shown("MainGame/AllGameObject/Cat/catwant"));
     h.tw.wait(1.5);
-    EXPECT_EQ(h.root().roomid, 0) << "the refused kitten stays in the living room";
+    EXPECT_EQ(h.root().roomid(), 0) << "the refused kitten stays in the living room";
     EXPECT_EQ(h.roomsShown(), std::vector<int>{0});
     h.tw.wait(2.3);
     EXPECT_EQ(h.catState(), "idle0");
@@ -60,10 +60,10 @@ TEST(PlayRoom, AtTwentyTheDoorOpensAndThePlayRoomShowsASecondLater) {
   h.root().GoToPlayRoom();
   EXPECT_FALSE(h.shown("Canvas/Hint"));
   h.tw.wait(0.9);
-  EXPECT_EQ(h.root().roomid, 0);
+  EXPECT_EQ(h.root().roomid(), 0);
   EXPECT_EQ(h.cat().CatStateAnima, 100);
   h.tw.wait(0.2);
-  EXPECT_EQ(h.root().roomid, 4);
+  EXPECT_EQ(h.root().roomid(), 4);
   EXPECT_EQ(h.roomsShown(), std::vector<int>{4});
   EXPECT_EQ(h.cat().CatStateAnima, 0);
   EXPECT_TRUE(h.shown("Canvas/playroom"));
@@ -73,16 +73,16 @@ TEST(PlayRoom, AtTwentyTheDoorOpensAndThePlayRoomShowsASecondLater) {
   EXPECT_TRUE(h.shown("Canvas/toolbar/plays"));
   EXPECT_FALSE(h.shown("Canvas/toolbar/foods"));
   EXPECT_FALSE(h.shown("Canvas/MainUI"));
-  EXPECT_FALSE(h.root().IsBannerAD);
+  EXPECT_FALSE(h.root().IsBannerAD());
   EXPECT_EQ(h.events(), std::vector<std::string>{rooms_test::kPlayRoomEnter});
 
   h.tw.click("Canvas/playroom/back");
-  EXPECT_EQ(h.root().roomid, 0);
+  EXPECT_EQ(h.root().roomid(), 0);
   EXPECT_EQ(h.roomsShown(), std::vector<int>{0});
   EXPECT_TRUE(h.shown("Canvas/MainUI"));
   EXPECT_FALSE(h.shown("Canvas/playroom"));
   EXPECT_FALSE(h.shown("Canvas/toolbar"));
-  EXPECT_TRUE(h.root().IsBannerAD);
+  EXPECT_TRUE(h.root().IsBannerAD());
   EXPECT_EQ(h.catState(), "idle0");
   EXPECT_TRUE(h.tw.world().errors().empty()) << h.tw.world().errors().front();
 }
@@ -92,7 +92,7 @@ TEST(PlayRoom, TheBusyKittenDoesNotLeaveThePlayRoom) {
   h.root().WaitGoToPlayRoom();
   h.cat().CatStateAnima = 104;
   h.tw.click("Canvas/playroom/back");
-  EXPECT_EQ(h.root().roomid, 4);
+  EXPECT_EQ(h.root().roomid(), 4);
 }
 
 TEST(PlayRoom, ShortcutsRefuseTheFirstLowNeedWithItsTooltip) {

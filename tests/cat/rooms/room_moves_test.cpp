@@ -32,8 +32,8 @@ TEST(RoomMoves, EachNeedIconShowsItsRoomAlone) {
     RoomHouse h;
     h.tw.click(c.icon);
     EXPECT_EQ(h.roomsShown(), std::vector<int>{c.room}) << c.icon;
-    EXPECT_EQ(h.root().roomid, c.roomid) << c.icon;
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(h.root().Select_State[k]->activeSelf(), k == c.mark) << c.icon;
+    EXPECT_EQ(h.root().roomid(), c.roomid) << c.icon;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(h.root().Select_State(k).activeSelf(), k == c.mark) << c.icon;
     EXPECT_EQ(h.events(), c.events) << c.icon;
     EXPECT_EQ(h.shown("Canvas/livingroom"), c.livingPanel) << c.icon;
     EXPECT_EQ(h.shown("Canvas/sleeproom"), c.sleepPanel) << c.icon;
@@ -55,10 +55,10 @@ TEST(RoomMoves, KitchenBringsTheFoodBarAndThePlayIconBringsTheLivingRoomBack) {
   h.events();
   h.tw.click("Canvas/MainUI/play");
   EXPECT_EQ(h.roomsShown(), std::vector<int>{0});
-  EXPECT_EQ(h.root().roomid, 0);
+  EXPECT_EQ(h.root().roomid(), 0);
   EXPECT_TRUE(h.shown("Canvas/livingroom"));
   EXPECT_FALSE(h.shown("Canvas/toolbar"));
-  EXPECT_TRUE(h.root().Select_State[0]->activeSelf());
+  EXPECT_TRUE(h.root().Select_State(0).activeSelf());
   // "Loaded" is reported once per game, the living room every time.
   EXPECT_EQ(h.events(), (std::vector<std::string>{rooms_test::kLivingRoomEnter, rooms_test::kLoadSuccess}));
   h.tw.click("Canvas/MainUI/eat");
@@ -85,7 +85,7 @@ TEST(RoomMoves, TheToolPanelSlidesBetweenItsTwoPlaces) {
   ASSERT_EQ(h.tw.world().errors().size(), 1u) << "this house has no sliding tool panel";
   EXPECT_NE(h.tw.world().errors().front().find("tools_loop"), std::string::npos);
   engine::Object& panel = h.tw.world().createObject("tools", &h.tw.at("Canvas"));
-  h.root().tools_loop = &panel;
+  h.root().tools_loop(&panel);
   h.root().moveTool();
   EXPECT_EQ(panel.localPosition(), glm::vec3(550.0f, -382.0f, 0.0f));
   h.root().moveTool();
@@ -103,7 +103,7 @@ TEST(RoomMoves, TheBusyKittenStaysWhereItIs) {
     h.events();
     h.tw.click(icon);
     EXPECT_EQ(h.roomsShown(), std::vector<int>{1}) << icon;
-    EXPECT_EQ(h.root().roomid, 1) << icon;
+    EXPECT_EQ(h.root().roomid(), 1) << icon;
     EXPECT_EQ(h.cat().CatStateAnima, 103) << icon;
     EXPECT_TRUE(h.events().empty()) << icon;
   }
@@ -114,10 +114,10 @@ TEST(RoomMoves, PanelsStayShutWhileTheKittenIsBusyExceptTheMainScreen) {
   h.cat().CatStateAnima = 103;
   h.root().ManagerUI(12);
   EXPECT_FALSE(h.shown("Canvas/LittleGame"));
-  EXPECT_EQ(h.root().uid, 12);
+  EXPECT_EQ(h.root().uid(), 12);
   h.root().CloseMainAll();
   EXPECT_FALSE(h.shown("Canvas/MainUI"));
-  EXPECT_FALSE(h.root().actionLock);
+  EXPECT_FALSE(h.root().isLockAction());
   h.root().ManagerUI(0);
   EXPECT_TRUE(h.shown("Canvas/MainUI"));
   h.cat().CatStateAnima = 0;
@@ -136,7 +136,7 @@ TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) 
   RoomHouse h({.bathe = 19});
   const glm::vec3 cameraBefore = h.tw.at("Main Camera").position();
   h.tw.click("Canvas/MainUI/bathe");
-  EXPECT_EQ(h.root().roomid, 30);
+  EXPECT_EQ(h.root().roomid(), 30);
   EXPECT_EQ(h.cat().CatStateAnima, 30);
   EXPECT_EQ(h.roomsShown(), std::vector<int>{3});
   EXPECT_TRUE(h.shown("Canvas/batheroom"));
@@ -147,17 +147,17 @@ TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) 
   EXPECT_FALSE(engine::samePosition(h.tw.at("Main Camera").position(), cameraBefore));
   EXPECT_TRUE(engine::samePosition(h.tw.at("MainGame/AllGameObject/Cat").position(),
                                    h.tw.at("MainGame/AllGameObject/bath_room/weishengjian/bathtub_seat").position()));
-  EXPECT_FALSE(h.root().IsBannerAD);
+  EXPECT_FALSE(h.root().IsBannerAD());
 
   h.tw.click("Canvas/batheroom/back");
-  EXPECT_EQ(h.root().roomid, 3);
+  EXPECT_EQ(h.root().roomid(), 3);
   EXPECT_TRUE(h.shown("Canvas/MainUI"));
   EXPECT_FALSE(h.shown("Canvas/batheroom"));
   EXPECT_FALSE(h.shown("MainGame/AllGameObject/bath_room/weishengjian/huasa"));
   EXPECT_TRUE(h.shown("MainGame/AllGameObject/Cat/shuaishui"));
   EXPECT_EQ(h.catState(), "endbathe");
   EXPECT_TRUE(engine::samePosition(h.tw.at("Main Camera").position(), cameraBefore));
-  EXPECT_TRUE(h.root().IsBannerAD);
+  EXPECT_TRUE(h.root().IsBannerAD());
   // Shaking off the water keeps the kitten busy for three seconds.
   h.tw.wait(2.9);
   EXPECT_EQ(h.cat().CatStateAnima, 30);
@@ -170,7 +170,7 @@ TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) 
 TEST(RoomMoves, TheBatheIconOnlyShowsTheBathroomToACleanKitten) {
   RoomHouse h({.bathe = 20});
   h.tw.click("Canvas/MainUI/bathe");
-  EXPECT_EQ(h.root().roomid, 3);
+  EXPECT_EQ(h.root().roomid(), 3);
   EXPECT_EQ(h.cat().CatStateAnima, 0);
   EXPECT_FALSE(h.shown("Canvas/batheroom"));
 }

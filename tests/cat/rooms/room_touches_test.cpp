@@ -15,7 +15,7 @@ TEST(RoomTouches, TheLivingRoomDoorLeadsARestedKittenToThePlayRoom) {
   h.tw.tap("door");
   EXPECT_EQ(h.cat().CatStateAnima, 100);
   h.tw.wait(1.0);
-  EXPECT_EQ(h.root().roomid, 4);
+  EXPECT_EQ(h.root().roomid(), 4);
   EXPECT_EQ(h.cat().CatStateAnima, 0);
 }
 
@@ -23,7 +23,7 @@ TEST(RoomTouches, TheLivingRoomDoorRefusesASleepyKitten) {
   RoomHouse h({.sleep = 19}, 2);
   h.tw.tap("door");
   EXPECT_EQ(h.cat().CatStateAnima, 0);
-  EXPECT_EQ(h.root().roomid, 0);
+  EXPECT_EQ(h.root().roomid(), 0);
   EXPECT_EQ(h.text("Canvas/Hint/wantplay/Text"), "Daisy is tired");
 }
 
@@ -44,7 +44,7 @@ TEST(RoomTouches, AWishBubbleTakesTheKittenToWhatItWishesFor) {
     RoomHouse h(c.needs);
     ASSERT_TRUE(h.shown(std::string("MainGame/AllGameObject/Cat/catwant/") + c.bubble)) << c.bubble;
     h.tw.tap(c.bubble);
-    EXPECT_EQ(h.root().roomid, c.roomid) << c.bubble;
+    EXPECT_EQ(h.root().roomid(), c.roomid) << c.bubble;
     EXPECT_EQ(h.cat().CatStateAnima, c.catState) << c.bubble;
   }
 }
@@ -78,7 +78,7 @@ TEST(RoomTouches, TheLitterBoxStartsBelowNinetyAndRefusesAbove) {
       h.tw.tap(target);
       const bool starts = shit <= 89;
       EXPECT_EQ(h.cat().CatStateAnima, starts ? 1 : 0) << target << " " << shit;
-      EXPECT_EQ(h.cat().iswcdoor_open, starts) << target << " " << shit;
+      EXPECT_EQ(h.cat().iswcdoor_open(), starts) << target << " " << shit;
       if (!starts) {
         EXPECT_EQ(h.catState(), "nottoeat") << target;
       }
@@ -95,7 +95,7 @@ TEST(RoomTouches, TheTubTakesAKittenThatHasBeenToTheToilet) {
     RoomHouse h({.shit = shit});
     h.tw.click("Canvas/MainUI/bathe");
     h.tw.tap("yupen");
-    EXPECT_EQ(h.root().roomid, shit < 20 ? 3 : 30) << shit;
+    EXPECT_EQ(h.root().roomid(), shit < 20 ? 3 : 30) << shit;
     EXPECT_EQ(h.cat().CatStateAnima, shit < 20 ? 0 : 30) << shit;
   }
 }

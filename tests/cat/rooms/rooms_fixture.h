@@ -15,6 +15,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
+#include "support/need_rates.h"
 #include "support/test_world.h"
 
 namespace rooms_test {
@@ -39,7 +40,7 @@ class RoomHouse {
     tw.loadScene("playball");
     tw.frames(1);
     if (!mp::GameRoot::inst) throw std::runtime_error("the house has no game controller");
-    root().del_play = root().del_eat = root().del_bathe = root().del_shit = root().del_sleep = 0;
+    testing_support::stillRates(root());
     tw.host().takeCalls();
     for (const std::string& e : tw.world().errors()) ADD_FAILURE() << "the house reported: " << e;
   }
@@ -53,7 +54,7 @@ class RoomHouse {
   std::vector<int> roomsShown() {
     std::vector<int> out;
     for (int i = 0; i < 5; ++i)
-      if (root().Rooms[i]->activeSelf()) out.push_back(i);
+      if (root().Rooms(i).activeSelf()) out.push_back(i);
     return out;
   }
   // Analytics tokens sent since the last look.

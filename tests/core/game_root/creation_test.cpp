@@ -25,7 +25,7 @@ TEST(GameRootCreation, RestoresTheSavedKittenAndDrawsIt) {
   EXPECT_EQ(r.Cat_Play_Value(), 0);
   EXPECT_EQ(r.Cat_Eat_Value(), 100);
   EXPECT_EQ(r.Cat_Sleep_Value(), 45);
-  EXPECT_EQ(r.cat_level, 3);
+  EXPECT_EQ(r.cat_level(), 3);
   EXPECT_EQ(r.Cat_Exp_Value(), 7);
   // Restoring is not a gain: no experience for the stored values.
   EXPECT_EQ(h.prefs().getInt("cat1_property_exp"), 7);
@@ -67,7 +67,7 @@ TEST(GameRootCreation, StretchHeightFollowsTheScreenShape) {
     testing_support::TestWorldOptions o;
     o.screen = c.screen;
     House h({}, o);
-    EXPECT_EQ(h.root().lashenheight, c.height) << c.screen.x << "x" << c.screen.y;
+    EXPECT_EQ(h.root().lashenheight(), c.height) << c.screen.x << "x" << c.screen.y;
     EXPECT_EQ(h.tw.at("Canvas/Photo/BG").rect().sizeDelta, glm::vec2(1920.0f, c.height));
   }
 }
@@ -97,12 +97,12 @@ TEST(GameRootCreation, FirstStartMakesTheTimedRewardReadyAtOnce) {
   g.rewardTaken = false;
   House h(g);
   h.tw.frames(1);
-  EXPECT_TRUE(h.root().timereward_canget);
+  EXPECT_TRUE(h.root().timereward_canget());
 
   House later;  // a reward collected just now waits four hours
   later.tw.frames(2);
-  EXPECT_FALSE(later.root().timereward_canget);
-  EXPECT_NEAR(later.root().cur_timereward, 14400.0, 2.0);
+  EXPECT_FALSE(later.root().timereward_canget());
+  EXPECT_NEAR(later.root().cur_timereward(), 14400.0, 2.0);
 }
 
 TEST(GameRootCreation, GuideStepIsReadOnceAndWrittenThrough) {

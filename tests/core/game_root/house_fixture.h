@@ -9,6 +9,7 @@
 #include "cat/cat_controller.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "support/need_rates.h"
 #include "support/test_world.h"
 
 namespace house_test {
@@ -75,7 +76,7 @@ class House {
   // Freezes every decay rate except the ones a test sets.
   void stillRates() {
     auto& r = root();
-    r.del_play = r.del_eat = r.del_bathe = r.del_shit = r.del_sleep = 0;
+    testing_support::stillRates(r);
   }
   testing_support::TestWorld tw;
 };

@@ -11,15 +11,12 @@ using house_test::House;
 
 struct Icon {
   const char* path;
-  bool mp::GameRoot::*flag;
+  int need;  // the need's gain type
   int mark;
 };
 constexpr Icon kIcons[] = {
-    {"Canvas/MainUI/play", &mp::GameRoot::show_play_text, 0},
-    {"Canvas/MainUI/eat", &mp::GameRoot::show_eat_text, 1},
-    {"Canvas/MainUI/sleep", &mp::GameRoot::show_sleep_text, 4},
-    {"Canvas/MainUI/bathe", &mp::GameRoot::show_bathe_text, 3},
-    {"Canvas/MainUI/shit", &mp::GameRoot::show_shit_text, 2},
+    {"Canvas/MainUI/play", 1, 0},  {"Canvas/MainUI/eat", 2, 1},  {"Canvas/MainUI/sleep", 4, 4},
+    {"Canvas/MainUI/bathe", 5, 3}, {"Canvas/MainUI/shit", 3, 2},
 };
 
 TEST(NeedIcons, ShowTheirTextAndMarkThenCloseAfterFourSeconds) {
@@ -27,13 +24,13 @@ TEST(NeedIcons, ShowTheirTextAndMarkThenCloseAfterFourSeconds) {
     House h;
     h.tw.wait(4.1);  // the start-up closer has run
     h.tw.click(icon.path);
-    EXPECT_TRUE(h.root().*icon.flag) << icon.path;
+    EXPECT_TRUE(h.root().needTextShown(icon.need)) << icon.path;
     EXPECT_EQ(h.tw.at("GameMusic").childCount(), 1u) << icon.path << ": the button sound plays";
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(h.root().Select_State[k]->activeSelf(), k == icon.mark) << icon.path;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(h.root().Select_State(k).activeSelf(), k == icon.mark) << icon.path;
     h.tw.wait(3.8);
-    EXPECT_TRUE(h.root().*icon.flag) << icon.path;
+    EXPECT_TRUE(h.root().needTextShown(icon.need)) << icon.path;
     h.tw.wait(0.3);
-    EXPECT_FALSE(h.root().*icon.flag) << icon.path;
+    EXPECT_FALSE(h.root().needTextShown(icon.need)) << icon.path;
   }
 }
 
@@ -44,8 +41,8 @@ TEST(NeedIcons, DoNothingWhileTheKittenIsBusy) {
     h.cat().CatStateAnima = 103;
     const size_t pendingBefore = h.tw.world().scheduler().size();
     h.tw.click(icon.path);
-    EXPECT_FALSE(h.root().*icon.flag) << icon.path;
-    for (int k = 0; k < 5; ++k) EXPECT_FALSE(h.root().Select_State[k]->activeSelf()) << icon.path;
+    EXPECT_FALSE(h.root().needTextShown(icon.need)) << icon.path;
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(h.root().Select_State(k).activeSelf()) << icon.path;
     // No closer was scheduled and no sound object was made.
     EXPECT_EQ(h.tw.world().scheduler().size(), pendingBefore) << icon.path;
     EXPECT_EQ(h.tw.at("GameMusic").childCount(), 0u) << icon.path;

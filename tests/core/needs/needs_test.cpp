@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "host/game_pay.h"
+#include "media/game_pay.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(Needs, BarColourFollowsGainsAndLows) {
   EXPECT_EQ(bar.sprite(), "State/red");
   r.Cat_Eat_Value(30);
   EXPECT_EQ(h.tw.at("Canvas/MainUI/eat/value").require<engine::Text>().text(), "30%");
-  EXPECT_TRUE(r.show_eat_text);
+  EXPECT_TRUE(r.needTextShown(2));
 }
 
 TEST(Needs, SleepPotionShowsBelowHalf) {
@@ -117,7 +117,7 @@ TEST(Needs, EatingAndAFullBathReportToEveryTask) {
   r.Cat_Bathe_Value(60);
   TaskRow& one = h.tw.world().createObject("task_one").add<TaskRow>();
   TaskRow& two = h.tw.world().createObject("task_two").add<TaskRow>();
-  r.cur_tasks = {&one, &two};
+  r.cur_tasks() = {&one, &two};
   r.Cat_Eat_Value(45);  // a rise
   r.Cat_Eat_Value(45);  // no rise, no report
   r.Cat_Play_Value(90);
@@ -129,7 +129,7 @@ TEST(Needs, EatingAndAFullBathReportToEveryTask) {
   r.Cat_Bathe_Value(100);  // still full, reported again though it did not rise
   EXPECT_EQ(one.heard, (std::vector<std::string>{"1", "3", "3"}));
   EXPECT_EQ(two.heard, one.heard);
-  r.cur_tasks.clear();
+  r.cur_tasks().clear();
 }
 
 TEST(Level, OneLevelPerAssignment) {
@@ -143,22 +143,22 @@ TEST(Level, OneLevelPerAssignment) {
   mp::Res::PropertyInfos[4].Exp = 120;
   mp::Res::PropertyInfos[5].Exp = 500;
   auto& r = h.root();
-  r.LevelUpAnima = false;
+  r.LevelUpAnima(false);
   r.Cat_Exp_Value(250);
-  EXPECT_EQ(r.cat_level, 4);
+  EXPECT_EQ(r.cat_level(), 4);
   EXPECT_EQ(r.Cat_Exp_Value(), 150);
-  EXPECT_TRUE(r.LevelUpAnima);
+  EXPECT_TRUE(r.LevelUpAnima());
   EXPECT_EQ(h.prefs().getInt("cat1_property_level"), 4);
   EXPECT_EQ(h.prefs().getInt("cat1_property_exp"), 150);
   EXPECT_EQ(h.tw.at("Canvas/MainUI/head/lv").require<engine::Text>().text(), "4");
   EXPECT_TRUE(h.tw.host().received("trackEvent"));
   EXPECT_EQ(h.tw.host().calls.back(), (engine::HostCall{"trackEvent", {"r4", ""}}));
   r.Cat_Exp_Value(r.Cat_Exp_Value());  // the surplus waits for the next assignment
-  EXPECT_EQ(r.cat_level, 5);
+  EXPECT_EQ(r.cat_level(), 5);
   EXPECT_EQ(r.Cat_Exp_Value(), 30);
   EXPECT_EQ(h.tw.host().calls.back(), (engine::HostCall{"trackEvent", {"r5", ""}}));
   EXPECT_EQ(h.tw.host().calls.back(), (engine::HostCall{"trackEvent", {"r5", ""}}));
-  EXPECT_FLOAT_EQ(r.head_exp->fillAmount(), 30.0f / 500.0f);
+  EXPECT_FLOAT_EQ(r.head_exp().fillAmount(), 30.0f / 500.0f);
 }
 
 TEST(Level, LevelUpDanceAndPopupWhenTheKittenIsFree) {
@@ -166,11 +166,11 @@ TEST(Level, LevelUpDanceAndPopupWhenTheKittenIsFree) {
   g.level = 1;  // 30 experience leave level 1
   House h(g);
   h.root().Cat_Exp_Value(29);
-  EXPECT_EQ(h.root().cat_level, 1);
+  EXPECT_EQ(h.root().cat_level(), 1);
   h.root().Cat_Exp_Value(30);
-  EXPECT_EQ(h.root().cat_level, 2);
+  EXPECT_EQ(h.root().cat_level(), 2);
   h.tw.frames(1);
-  EXPECT_FALSE(h.root().LevelUpAnima);
+  EXPECT_FALSE(h.root().LevelUpAnima());
   EXPECT_EQ(h.cat().CatStateAnima, 103);
   EXPECT_TRUE(h.anim().isplaying("Action41"));
   h.tw.wait(3.1);  // the dance ends, the kitten is free and the level's gold is shown
@@ -186,7 +186,7 @@ TEST(GradualGain, OnePointPerStepWithExperience) {
   const int exp0 = r.Cat_Exp_Value();
   r.value_change(40, 45, 2);
   r.value_change(10, 90, 1);  // ignored while the first runs
-  EXPECT_EQ(r.changevaluetype, 2);
+  EXPECT_EQ(r.changevaluetype(), 2);
   // A step every 1/40 s at most: at 60 frames a second, every second frame.
   h.tw.frames(1);
   EXPECT_EQ(r.Cat_Eat_Value(), 40);
@@ -194,12 +194,12 @@ TEST(GradualGain, OnePointPerStepWithExperience) {
   EXPECT_EQ(r.Cat_Eat_Value(), 41);
   h.tw.frames(8);
   EXPECT_EQ(r.Cat_Eat_Value(), 45);
-  EXPECT_EQ(r.changevaluetype, 2);  // the counter has reached the target; the gain ends next frame
+  EXPECT_EQ(r.changevaluetype(), 2);  // the counter has reached the target; the gain ends next frame
   h.tw.frames(1);
   EXPECT_EQ(r.Cat_Eat_Value(), 45);
   EXPECT_EQ(r.Cat_Exp_Value() - exp0, 5);
-  EXPECT_EQ(r.changevaluetype, 0);
-  EXPECT_EQ(r.now_value, 0);
+  EXPECT_EQ(r.changevaluetype(), 0);
+  EXPECT_EQ(r.now_value(), 0);
   EXPECT_EQ(r.Cat_Play_Value(), 80);
 }
 
@@ -213,7 +213,7 @@ TEST(GradualGain, StepsAtTheTopChangeNothing) {
   h.tw.frames(21);
   EXPECT_EQ(r.Cat_Shit_Value(), 100);
   EXPECT_EQ(r.Cat_Exp_Value() - exp0, 2);
-  EXPECT_EQ(r.changevaluetype, 0);
+  EXPECT_EQ(r.changevaluetype(), 0);
 }
 
 TEST(GradualGain, IgnoresEmptyTargetsAndEndsOneBelowItsCounter) {
@@ -223,11 +223,11 @@ TEST(GradualGain, IgnoresEmptyTargetsAndEndsOneBelowItsCounter) {
   r.value_change(10, 0, 1);
   r.value_change(10, -4, 1);
   r.value_change(10, 20, 0);
-  EXPECT_EQ(r.changevaluetype, 0);
+  EXPECT_EQ(r.changevaluetype(), 0);
   // A target below its counter would count for ever; it ends at once instead.
   r.value_change(50, 30, 1);
   h.tw.frames(2);
-  EXPECT_EQ(r.changevaluetype, 0);
+  EXPECT_EQ(r.changevaluetype(), 0);
   EXPECT_EQ(r.Cat_Play_Value(), 80);
 }
 
@@ -235,10 +235,10 @@ TEST(States, RatesComeFromTheStateRow) {
   House h;
   auto& r = h.root();
   r.catrest(2);
-  EXPECT_EQ(r.cur_state, 2);
-  EXPECT_FLOAT_EQ(r.del_sleep, mp::Res::State(2).Sleep);
-  EXPECT_FLOAT_EQ(r.del_play, mp::Res::State(2).Play);
-  EXPECT_FLOAT_EQ(r.del_sleep_time, 1.0f);
+  EXPECT_EQ(r.cur_state(), 2);
+  EXPECT_FLOAT_EQ(r.rates().sleep, mp::Res::State(2).Sleep);
+  EXPECT_FLOAT_EQ(r.rates().play, mp::Res::State(2).Play);
+  EXPECT_FLOAT_EQ(r.decayTimers().sleep, 1.0f);
 }
 
 }  // namespace

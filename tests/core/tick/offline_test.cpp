@@ -7,7 +7,8 @@
 
 #include "core/game_root/house_fixture.h"
 #include "engine/core/world.h"
-#include "host/game_pay.h"
+#include "media/game_pay.h"
+#include "support/need_rates.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ TEST(Pause, FirstResumeIsTheLaunchAndLaterOnesCost) {
   House h(awayGame(100));
   h.stillRates();
   auto& r = h.root();
-  r.del_play = 1;
-  r.del_play_time = 1;
+  testing_support::setRate(r, &mp::NeedRates::play, 1);
   h.tw.world().sendApplicationPause(true);
   h.tw.clock().advance(10 * 60);
   h.tw.world().sendApplicationPause(false);  // the first resume this controller hears
@@ -136,7 +136,7 @@ TEST(Pause, FirstResumeIsTheLaunchAndLaterOnesCost) {
   h.tw.world().sendApplicationPause(false);
   EXPECT_EQ(r.Cat_Play_Value(), 90);
   // The decay timer kept its phase.
-  EXPECT_FLOAT_EQ(r.del_play_time, 1.0f);
+  EXPECT_FLOAT_EQ(r.decayTimers().play, 1.0f);
   // A pause taken during the guide left no moment to count from.
   r.updateGuideStep(15);
   h.tw.world().sendApplicationPause(true);

@@ -7,7 +7,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
-#include "host/audio/audio_controller.h"
+#include "media/audio/audio_controller.h"
+#include "support/need_rates.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ SavedGame steadyLevel() {
 TEST(Decay, SixPerMinuteCostsAPointEveryTenSeconds) {
   House h(steadyLevel());
   h.stillRates();
-  h.root().del_eat = 6;
+  testing_support::setRate(h.root(), &mp::NeedRates::eat, 6);
   h.tw.wait(9.9);
   EXPECT_EQ(h.root().Cat_Eat_Value(), 80);
   h.tw.wait(0.2);
@@ -39,7 +40,7 @@ TEST(Decay, SleepingRateGainsAPointEveryTwoSecondsWithExperience) {
   House h(steadyLevel());
   h.stillRates();
   const int exp0 = h.root().Cat_Exp_Value();
-  h.root().del_sleep = -30;
+  testing_support::setRate(h.root(), &mp::NeedRates::sleep, -30);
   h.tw.wait(10.2);  // each point takes 2 s and the frame that restarts the timer
   EXPECT_EQ(h.root().Cat_Sleep_Value(), 85);
   EXPECT_EQ(h.root().Cat_Exp_Value() - exp0, 5);
@@ -49,7 +50,7 @@ TEST(Decay, GuideKeepsTheNeedsStill) {
   SavedGame g;
   g.guideStep = 5;
   House h(g);
-  h.root().del_eat = 600;
+  testing_support::setRate(h.root(), &mp::NeedRates::eat, 600);
   h.tw.wait(5.0);
   EXPECT_EQ(h.root().Cat_Eat_Value(), 80);
 }
@@ -92,7 +93,7 @@ TEST(Wishes, TheFirstLowNeedInOrderIsWished) {
     House h(g);
     h.stillRates();
     h.tw.frames(1);
-    EXPECT_EQ(h.root().cat_want_state, c.wish);
+    EXPECT_EQ(h.root().cat_want_state(), c.wish);
     EXPECT_EQ(h.anim().special_state, c.wish);
   }
 }
@@ -102,14 +103,14 @@ TEST(Timers, TasksAreRedrawnOnceWhenFourOClockPasses) {
   o.localTime = "2026-03-02 03:59:40";
   House h({}, o);
   h.stillRates();
-  EXPECT_NEAR(h.root().timetasks, 20.0, 0.1);  // set at start: the seconds to 04:00
+  EXPECT_NEAR(h.root().timetasks(), 20.0, 0.1);  // set at start: the seconds to 04:00
   h.tw.wait(19.0);
   EXPECT_FALSE(h.prefs().hasKey("cat1_task_time"));
   engine::DateTime four{2026, 3, 2, 4, 0, 0};
   h.tw.wait(1.5);
   const std::string at = h.prefs().getString("cat1_task_time");
   EXPECT_NEAR(std::stod(at), engine::fromLocal(four), 1.0);
-  EXPECT_NEAR(h.root().timetasks, 24 * 3600.0, 2.0);
+  EXPECT_NEAR(h.root().timetasks(), 24 * 3600.0, 2.0);
   h.tw.wait(30.0);
   EXPECT_EQ(h.prefs().getString("cat1_task_time"), at);
 }
@@ -118,21 +119,21 @@ TEST(Timers, PromptCountdownsRaiseTheirFlags) {
   House h;
   h.stillRates();
   h.tw.wait(179.0);
-  EXPECT_EQ(h.root().FinishSpecialGiftShow, 0);
+  EXPECT_EQ(h.root().FinishSpecialGiftShow(), 0);
   h.tw.wait(1.5);
-  EXPECT_EQ(h.root().FinishSpecialGiftShow, 0);  // raised and taken by the offer prompt at once
-  EXPECT_LE(h.root().specialtime, 0.0f);
+  EXPECT_EQ(h.root().FinishSpecialGiftShow(), 0);  // raised and taken by the offer prompt at once
+  EXPECT_LE(h.root().specialtime(), 0.0f);
   h.tw.wait(181.0);
-  EXPECT_EQ(h.root().FinishRateShow, 1);
+  EXPECT_EQ(h.root().FinishRateShow(), 1);
 }
 
 TEST(Timers, ABoughtSpecialGiftNeverPrompts) {
   House h;
   h.prefs().setInt("cat1_special_gift", 1);
-  h.root().specialtime = 0.001f;  // even when the countdown would end this very frame
+  h.root().specialtime(0.001f);  // even when the countdown would end this very frame
   h.tw.frames(1);
-  EXPECT_FLOAT_EQ(h.root().specialtime, -100.0f);
-  EXPECT_EQ(h.root().FinishSpecialGiftShow, 0);
+  EXPECT_FLOAT_EQ(h.root().specialtime(), -100.0f);
+  EXPECT_EQ(h.root().FinishSpecialGiftShow(), 0);
 }
 
 TEST(Timers, OfflineStampIsRefreshedEveryMinute) {
@@ -150,12 +151,12 @@ TEST(Texts, NeedPercentagesFadeInWhileShownAndOut) {
   h.tw.wait(4.1);
   auto& text = h.tw.at("Canvas/MainUI/eat/value").require<engine::Text>();
   EXPECT_FLOAT_EQ(text.color.a, 0.0f);
-  h.root().show_eat_text = true;
+  h.root().showNeedText(2);
   h.tw.wait(0.5);
   EXPECT_NEAR(text.color.a, 0.5f, 0.02f);
   h.tw.wait(1.0);
   EXPECT_FLOAT_EQ(text.color.a, 1.0f);
-  h.root().show_eat_text = false;
+  h.root().WaitCloseEat();
   h.tw.wait(1.1);
   EXPECT_FLOAT_EQ(text.color.a, 0.0f);
 }

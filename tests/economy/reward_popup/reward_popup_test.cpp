@@ -190,9 +190,18 @@ TEST_F(Popup, ALevelWithTwoPropsShowsBothInTheirOrder) {
 
 TEST_F(Popup, DecorationsAreLargerInTheRoomsSeenFromClose) {
   open();
-  const std::pair<int, float> rooms[] = {{0, 1.0f}, {1, 1.5f}, {2, 1.5f}, {3, 1.0f}, {4, 1.5f}, {30, 1.5f}};
-  for (auto [room, scale] : rooms) {
-    root().roomid = room;
+  // The kitten is taken to each room in turn, the bathtub last.
+  struct RoomCase {
+    void (mp::RoomsPart::*go)();
+    int room;
+    float scale;
+  };
+  const RoomCase rooms[] = {{&mp::RoomsPart::GoToLivingRoom, 0, 1.0f},   {&mp::RoomsPart::GoToEatingRoom, 1, 1.5f},
+                            {&mp::RoomsPart::GoToSleepRoom, 2, 1.5f},    {&mp::RoomsPart::GoToWcRoom, 3, 1.0f},
+                            {&mp::RoomsPart::WaitGoToPlayRoom, 4, 1.5f}, {&mp::RoomsPart::GoToBathtub, 30, 1.5f}};
+  for (auto [go, room, scale] : rooms) {
+    (root().*go)();
+    ASSERT_EQ(root().roomid(), room);
     root().ShowGotGoldBox(1, 0);
     for (int i = 1; i <= 8; ++i)
       EXPECT_EQ(tw->at(P + "effects/effect" + std::to_string(i)).localScale(), glm::vec3(scale)) << room;
@@ -201,22 +210,22 @@ TEST_F(Popup, DecorationsAreLargerInTheRoomsSeenFromClose) {
 
 TEST_F(Popup, TheBannerAdvertMakesWayAndComesBackWhenTheMainScreenHasControl) {
   open();
-  root().IsBannerAD = true;
+  root().IsBannerAD(true);
   root().ShowGotGoldBox(5, 0);
-  EXPECT_FALSE(root().IsBannerAD);
+  EXPECT_FALSE(root().IsBannerAD());
   close();
-  EXPECT_TRUE(root().IsBannerAD);
+  EXPECT_TRUE(root().IsBannerAD());
 
   // In the play room, or with a full-screen panel open, it stays away.
   root().ShowGotGoldBox(5, 0);
-  root().roomid = 4;
+  root().WaitGoToPlayRoom();
   close();
-  EXPECT_FALSE(root().IsBannerAD);
-  root().roomid = 0;
+  EXPECT_FALSE(root().IsBannerAD());
+  root().GoToLivingRoom();
   root().isLockAction(false);
   root().ShowGotGoldBox(5, 0);
   close();
-  EXPECT_FALSE(root().IsBannerAD);
+  EXPECT_FALSE(root().IsBannerAD());
 }
 
 TEST_F(Popup, ClosingTheGiftAtTheLastTutorialStepEndsTheTutorial) {
@@ -231,7 +240,7 @@ TEST_F(Popup, ClosingTheGiftAtTheLastTutorialStepEndsTheTutorial) {
   EXPECT_EQ(prefs().getInt("cat1_newplay_step"), 50);
   EXPECT_TRUE(root().GUIDE_IS_OVER());
   EXPECT_EQ(cat().CatStateAnima, 0);
-  EXPECT_NEAR(root().specialtime, 180, 0.1) << "the special offer counts down afresh";
+  EXPECT_NEAR(root().specialtime(), 180, 0.1) << "the special offer counts down afresh";
   EXPECT_FALSE(active("Canvas/Guides"));
   EXPECT_FALSE(tw->at("MainGame/AllGameObject/GiftBoxEffect/liwuhe").activeSelf());
   EXPECT_FALSE(tw->at("MainGame/AllGameObject/GiftBoxEffect/liwuhe/Dummy001/GiftBox/liwuhe").activeSelf());
@@ -258,7 +267,7 @@ TEST_F(Popup, TheGotItBannerFadesInThenOutAfterFourSeconds) {
   auto& group = tw->at("Canvas/GotShow").require<engine::CanvasGroup>();
   EXPECT_FLOAT_EQ(group.alpha, 0.0f);
   root().GotItFinish();
-  EXPECT_TRUE(root().IsGotItemFinish);
+  EXPECT_TRUE(root().IsGotItemFinish());
   tw->frames(1);
   EXPECT_EQ(played("fx_got_it"), 1);
   tw->wait(0.2);
@@ -266,9 +275,9 @@ TEST_F(Popup, TheGotItBannerFadesInThenOutAfterFourSeconds) {
   tw->wait(0.5);
   EXPECT_FLOAT_EQ(group.alpha, 1.0f);
   tw->wait(3.2);
-  EXPECT_TRUE(root().IsGotItemFinish);
+  EXPECT_TRUE(root().IsGotItemFinish());
   tw->wait(0.2);
-  EXPECT_FALSE(root().IsGotItemFinish);
+  EXPECT_FALSE(root().IsGotItemFinish());
   tw->wait(0.5);
   EXPECT_NEAR(group.alpha, 0.5f, 0.1f);
   tw->wait(1.0);
@@ -277,7 +286,7 @@ TEST_F(Popup, TheGotItBannerFadesInThenOutAfterFourSeconds) {
 
 TEST_F(Popup, ThePendingListStartsEmptyForEveryHouse) {
   open();
-  EXPECT_TRUE(root().Got_Prop_Buffer.empty());
+  EXPECT_TRUE(root().Got_Prop_Buffer().empty());
 }
 
 }  // namespace
@@ -290,7 +299,7 @@ class HostRewards : public House {};
 
 TEST_F(HostRewards, TheBannerAdvertIsAskedToHideAndToShowAgain) {
   open();
-  root().IsBannerAD = true;
+  root().IsBannerAD(true);
   tw->host().takeCalls();
   root().ShowGotGoldBox(5, 0);
   auto calls = tw->host().takeCalls();

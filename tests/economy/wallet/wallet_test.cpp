@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Wallet, TheDialogIsMadeOnceAndItsButtonsCloseIt) {
   open();
   root().GoldLess();
-  engine::Object* dialog = root().TextHintPerfab;
+  engine::Object* dialog = root().TextHintPerfab();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->path(), "Canvas/TextHint/TextHint");
   EXPECT_TRUE(engine::sameRotation(dialog->localRotation(), glm::quat(1, 0, 0, 0)));
@@ -130,7 +130,7 @@ TEST_F(Wallet, TheDialogIsMadeOnceAndItsButtonsCloseIt) {
   EXPECT_EQ(cat().CatStateAnima, 0);
 
   root().StoneLess();
-  EXPECT_EQ(root().TextHintPerfab, dialog);
+  EXPECT_EQ(root().TextHintPerfab(), dialog);
   EXPECT_EQ(tw->at("Canvas/TextHint").childCount(), 1u);
   cat().CatStateAnima = 103;
   tw->click("Canvas/TextHint/TextHint/BuyStone/Close");

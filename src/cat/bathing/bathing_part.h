@@ -1,0 +1,19 @@
+// The bathing part of the kitten's controller: the foam, the sponge and the shower. The
+// bathing feature fills the empty operation (bathing_part.cpp).
+#pragma once
+#include "engine/core/part.h"
+
+namespace mp {
+
+class CatController;
+
+class BathingPart : public engine::PartOf<CatController, BathingPart> {
+ public:
+  // Bathing: removes the foam bubbles.
+  void ClearAllPaoPao();
+
+ protected:
+  void bindBathingOperations();
+};
+
+}  // namespace mp

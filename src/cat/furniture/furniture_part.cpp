@@ -1,0 +1,15 @@
+// The kitten and the house's furniture, which the furniture feature fills.
+#include "cat/furniture/furniture_part.h"
+
+#include "cat/cat_controller.h"
+
+namespace mp {
+
+void FurniturePart::bindFurnitureOperations() {
+  root().bind("CloseTimeEffect", [this] { CloseTimeEffect(); });
+}
+
+// Furniture: closes the timed gift box.
+void FurniturePart::CloseTimeEffect() {}
+
+}  // namespace mp

@@ -1,0 +1,409 @@
+// The kitten's care in the rooms: where it stands in a room, the litter box with its door,
+// going to bed and getting up, and the end of its activities.
+#include "cat/rooms/cat_rooms_part.h"
+
+#include "cat/animation_controller.h"
+#include "cat/cat_controller.h"
+#include "cat/rooms/rooms_internal.h"
+#include "cat/rooms/rooms_ops.h"
+#include "core/game_root.h"
+#include "core/game_root_ops.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "media/audio/audio_controller.h"
+#include "media/game_pay.h"
+
+namespace mp {
+
+namespace {
+
+constexpr int kUiLayer = 5;
+// The task type bedtime reports.
+constexpr int kTaskBedtime = 4;
+
+GameRoot& houseRoot(const CatController& cat) {
+  if (!GameRoot::inst) throw engine::EngineError(cat.describe() + ": the house has no GameRoot on \"GameData\"");
+  return *GameRoot::inst;
+}
+
+engine::Object& mainGame(const CatController& cat) {
+  engine::Object* root = cat.world().findRoot("MainGame");
+  if (!root) throw engine::EngineError(cat.describe() + ": the scene has no root \"MainGame\" for the kitten");
+  return *root;
+}
+
+engine::Object& canvas(const CatController& cat) {
+  engine::Object* root = cat.world().findRoot("Canvas");
+  if (!root) throw engine::EngineError(cat.describe() + ": the scene has no root \"Canvas\"");
+  return *root;
+}
+
+void catVoice(engine::World& world, int id) {
+  if (!AudioController::inst) {
+    world.reportError("the kitten's voice " + std::to_string(id) + " has no audio controller to play it");
+    return;
+  }
+  AudioController::inst->PlayCatSound(id);
+}
+
+}  // namespace
+
+void CatRoomsPart::bindCatRoomOperations() {
+  CatController& c = root();
+  c.bind("PutCatToWC", [this] { PutCatToWC(); });
+  c.bind("CatSleepEndTo", [this] { CatSleepEndTo(); });
+  c.bind(ops::kFinishWc, [this] { finishwc(); });
+  c.bind(ops::kToShitClose, [this] { toshitclose(); });
+  c.bind(ops::kToShitOpen, [this] { toshitopen(); });
+  c.bind(ops::kWaitAMoment, [this] { waitamoment(); });
+  c.bind(ops::kEffectSleep, [this] { effect_sleep(); });
+  c.bind(ops::kEffectSleepClose, [this] { effect_sleep_close(); });
+  c.bind(ops::kSleepBgClose, [this] { SleepBgClose(); });
+  c.bind(ops::kCatNotToStand, [this] { CatNotToStand(); });
+  c.bind(ops::kWakeUp, [this] { WakeUp(); });
+  c.bind(ops::kEndSleepNo, [this] { endSleepNo(); });
+  c.bind(ops::kEndSleepEnough, [this] { endSleepEnough(); });
+  c.bind(ops::kEndStateAnima, [this] { endStateAnima(); });
+  c.bind(ops::kEndSpecialState, [this] { EndSpecialState(); });
+}
+
+// ---------------------------------------------------------------------------------------
+// The frame: the care steps of the bedroom and the bathroom, then the litter-box door
+// ---------------------------------------------------------------------------------------
+
+void CatRoomsPart::roomsFrame() {
+  bool frameEnds = false;
+  if (root().CatStateAnima == 0 && GameRoot::inst) {
+    frameEnds = roomTouch();
+  } else if (root().CatStateAnima == 1 && GameRoot::inst) {
+    engine::Object& house = mainGame(root());
+    house.at(rooms::kWishBubble).setActive(false);
+    house.at(rooms::kFlies).setActive(false);
+    if (GameRoot::inst->roomid() == 2)
+      sleepStep();
+    else if (GameRoot::inst->roomid() == 3)
+      toiletStep();
+    frameEnds = frameEnded_;
+    frameEnded_ = false;
+  }
+  if (!frameEnds) turnWcDoor(root().world().time().deltaTime);
+}
+
+// The touches of the free kitten that lead into the rooms' care: the play-room door, the
+// wish bubbles, the bedroom lamp, the litter box with its door and the bathtub. True when
+// the touch ends the frame's work.
+bool CatRoomsPart::roomTouch() {
+  if (!root().world().input().pointerWentDown()) return false;
+  const auto hit = root().world().physics().raycastPointer();
+  if (!hit) return false;
+  const std::string& name = hit->object->name();
+  GameRoot& house = houseRoot(root());
+  AnimationController& anim = rooms::kittenAnimation(root().describe());
+  if (name == "door") {
+    root().CatStateAnima = 100;
+    house.GoToPlayRoom();
+  } else if (name == "state0") {
+    house.ManagerUI(0);
+    house.WaitGoToPlayRoom();
+  } else if (name == "state1") {
+    house.GoToEatingRoom();
+    house.ShowSelectState(1);
+    house.ManagerUI(0);
+  } else if (name == "state2") {
+    house.GoToWcRoom();
+    house.ShowSelectState(3);
+    house.ManagerUI(0);
+    if (house.Cat_Shit_Value() <= 19) PutCatToWC();
+  } else if (name == "state3") {
+    house.GoToWcRoom();
+    house.ShowSelectState(3);
+    house.ManagerUI(0);
+    intoTheTub(house);
+  } else if (name == "state4") {
+    house.GoToSleepRoom();
+    house.ShowSelectState(4);
+    house.ManagerUI(0);
+  } else if (name == "sleep_lighting") {
+    if (house.Cat_Shit_Value() < rooms::kNeedLow) {
+      anim.play("nottoeat");
+      return true;
+    }
+    if (house.Cat_Sleep_Value() < 100) {
+      // Off to bed: the bedroom's steps take over.
+      root().CatStateAnima = 1;
+      house.reportTasks(kTaskBedtime);
+      house.catrest(2);
+      playGameSound(root().world(), 7);
+    } else if (anim.isIdle()) {
+      // Fully rested: the light flickers and the kitten will not lie down.
+      canvas(root()).at(rooms::kSleepOverlay).setActive(true);
+      playGameSound(root().world(), 7);
+      root().invoke(ops::kSleepBgClose, 0.5);
+    }
+  } else if (name == "maoshapen") {
+    if (house.Cat_Shit_Value() > 89) {
+      anim.play("nottoeat");
+    } else {
+      PutCatToWC();
+    }
+  } else if (name == "wc_door") {
+    if (house.Cat_Shit_Value() > 89) {
+      anim.play("nottoeat");
+    } else {
+      PutCatToWC();
+      house.trackEvent("room_3_enter");
+    }
+  } else if (name == "yupen") {
+    if (house.Cat_Shit_Value() < rooms::kNeedLow) {
+      anim.play("nottoeat");
+      root().invoke(ops::kEndSpecialState, 4.0);
+      return true;
+    }
+    intoTheTub(house);
+  }
+  return false;
+}
+
+void CatRoomsPart::intoTheTub(GameRoot& house) {
+  house.GoToBathtub();
+  mainGame(root()).at(rooms::kFlies).setActive(false);
+  root().ClearAllPaoPao();
+}
+
+void CatRoomsPart::turnWcDoor(double dt) {
+  if (!iswcdoor_move_ || !wc_door || !wc_door_newposition) return;
+  const glm::quat target = wc_door_newposition->rotation();
+  wc_door->setRotation(glm::slerp(wc_door->rotation(), target, static_cast<float>(std::min(1.0, 3.0 * dt))));
+  if (engine::sameRotation(wc_door->rotation(), target)) iswcdoor_move_ = false;
+}
+
+// The kitten's clips do not carry it about, so the bed and the litter box put it in place
+// and the end of their care puts it back where the room stands it.
+void CatRoomsPart::standAt(const char* spot) {
+  engine::Object& box = mainGame(root()).at(rooms::kCatPath);
+  if (spot)
+    box.setPosition(mainGame(root()).at(spot).position());
+  else
+    box.localPosition() = glm::vec3(0.0f);
+  tarPosition_ = box.position();
+}
+
+void CatRoomsPart::CatInRooms(glm::vec3 /*catposition*/, glm::vec3 catrotation) {
+  // Every room is built around its origin, so the kitten stands there whatever the caller
+  // suggests; the walk starts from where it now is.
+  engine::Object& box = mainGame(root()).at(rooms::kCatPath);
+  box.localRotation() = glm::quat(glm::radians(catrotation));
+  box.localPosition() = glm::vec3(0.0f);
+  tarPosition_ = box.position();
+}
+
+void CatRoomsPart::EndSpecialState() { rooms::kittenAnimation(root().describe()).special_state = 0; }
+
+void CatRoomsPart::endStateAnima() {
+  root().CatStateAnima = 0;
+  root().CatAnimaStep = 0;
+  mainGame(root()).at(rooms::kCatPath).at("cat_body").setActive(true);
+  houseRoot(root()).catrest(1);
+  rooms::kittenAnimation(root().describe()).special_state = 0;
+}
+
+// A step that waits for its timer; it only acts while a care activity still runs, so a
+// timer left over from an activity that ended early cannot push the next one ahead.
+void CatRoomsPart::waitamoment() {
+  if (root().CatStateAnima == 1 && !gettingUp) root().CatAnimaStep = 2;
+}
+
+// ---------------------------------------------------------------------------------------
+// The litter box
+// ---------------------------------------------------------------------------------------
+
+void CatRoomsPart::OpenOrCloseWC(engine::Object& newposition) {
+  wc_door_newposition = &newposition;
+  iswcdoor_move_ = true;
+  playGameSound(root().world(), 18);
+}
+
+void CatRoomsPart::findWcDoor(engine::Object& bathroom) {
+  wc_door = &bathroom.at(rooms::kWcDoor);
+  wc_door_close = &bathroom.at(rooms::kWcDoorClose);
+  wc_door_open = &bathroom.at(rooms::kWcDoorOpen);
+}
+
+void CatRoomsPart::PutCatToWC() {
+  if (!wc_door || !wc_door_close || !wc_door_open) findWcDoor(mainGame(root()).at("AllGameObject/bath_room"));
+  if (!iswcdoor_move_) {
+    if (iswcdoor_open_) {
+      OpenOrCloseWC(*wc_door_close);
+      iswcdoor_open_ = false;
+    } else {
+      OpenOrCloseWC(*wc_door_open);
+      iswcdoor_open_ = true;
+    }
+  }
+  root().CatStateAnima = 1;
+  root().CatAnimaStep = 0;
+}
+
+void CatRoomsPart::toiletStep() {
+  switch (root().CatAnimaStep) {
+    case 0:
+      standAt("AllGameObject/bath_room/weishengjian/wc_spot");
+      rooms::kittenAnimation(root().describe()).play("gotowc");
+      root().invoke(ops::kFinishWc, 8.0);
+      root().invoke(ops::kToShitClose, 6.0);
+      root().CatAnimaStep = 1;
+      break;
+    case 1:
+      root().invoke(ops::kWaitAMoment, 8.0);
+      root().CatAnimaStep = 3;
+      break;
+    case 2:
+      standAt(nullptr);
+      if (wc_door_close) OpenOrCloseWC(*wc_door_close);
+      iswcdoor_open_ = false;
+      root().CatStateAnima = 0;
+      root().CatAnimaStep = 0;
+      rooms::kittenAnimation(root().describe()).special_state = 0;
+      break;
+    default:
+      break;  // waiting for the timer
+  }
+}
+
+void CatRoomsPart::finishwc() { houseRoot(root()).GoToShit(); }
+
+void CatRoomsPart::toshitclose() {
+  if (!wc_door_close) return;
+  OpenOrCloseWC(*wc_door_close);
+  iswcdoor_open_ = false;
+}
+
+void CatRoomsPart::toshitopen() {
+  if (!wc_door_open) return;
+  OpenOrCloseWC(*wc_door_open);
+  iswcdoor_open_ = true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Sleep
+// ---------------------------------------------------------------------------------------
+
+void CatRoomsPart::sleepStep() {
+  switch (root().CatAnimaStep) {
+    case 0:
+      gettingUp = false;
+      standAt("AllGameObject/sleep_room/woshi/bed_spot");
+      canvas(root()).at(rooms::kSleepOverlay).setActive(true);
+      rooms::kittenAnimation(root().describe()).play("jumpbed");
+      root().CatAnimaStep = 1;
+      break;
+    case 1:
+      root().invoke(ops::kWaitAMoment, 7.0);
+      root().invoke(ops::kEffectSleep, 4.0);
+      root().CatAnimaStep = 10;
+      break;
+    case 2:
+      touchInBed();
+      break;
+    default:
+      break;  // falling asleep
+  }
+}
+
+void CatRoomsPart::touchInBed() {
+  if (!root().world().input().pointerWentDown()) return;
+  const auto hit = root().world().physics().raycastPointer();
+  if (!hit) return;
+  if (hit->object->layer == kUiLayer) {
+    frameEnded_ = true;
+    return;
+  }
+  if (hit->object->name() != "sleep_lighting") return;
+  GameRoot& house = houseRoot(root());
+  if (house.Cat_Sleep_Value() >= rooms::kNeedLow) {
+    CatSleepEndTo();
+    return;
+  }
+  // Still too sleepy: the kitten stays in bed and the overlay comes back a moment later.
+  rooms::kittenAnimation(root().describe()).play("nogetup");
+  engine::Object& overlay = canvas(root()).at(rooms::kSleepOverlay);
+  if (overlay.activeSelf()) {
+    overlay.setActive(false);
+    playGameSound(root().world(), 7);
+    root().invoke(ops::kCatNotToStand, 3.0);
+  }
+  rooms::showTiredHint(root().world(), canvas(root()), true);
+  frameEnded_ = true;
+}
+
+void CatRoomsPart::hideSleepOverlay() {
+  engine::Object& overlay = canvas(root()).at(rooms::kSleepOverlay);
+  if (!overlay.activeSelf()) return;
+  overlay.setActive(false);
+  playGameSound(root().world(), 7);
+}
+
+bool CatRoomsPart::inBed() const {
+  return root().CatStateAnima == 1 && !gettingUp && GameRoot::inst && GameRoot::inst->roomid() == 2;
+}
+
+// The sleep effect and the overlay come back only while the kitten is still in bed: a
+// kitten woken early by a full sleep value or a potion keeps a clear screen.
+void CatRoomsPart::effect_sleep() {
+  if (inBed()) mainGame(root()).at(rooms::kSleepEffect).setActive(true);
+}
+
+void CatRoomsPart::effect_sleep_close() { mainGame(root()).at(rooms::kSleepEffect).setActive(false); }
+
+void CatRoomsPart::CatNotToStand() {
+  if (!inBed()) return;
+  canvas(root()).at(rooms::kSleepOverlay).setActive(true);
+  playGameSound(root().world(), 7);
+}
+
+void CatRoomsPart::SleepBgClose() {
+  canvas(root()).at(rooms::kSleepOverlay).setActive(false);
+  playGameSound(root().world(), 7);
+  rooms::kittenAnimation(root().describe()).play("nottoeat");
+}
+
+void CatRoomsPart::CatSleepEndTo() {
+  AnimationController& anim = rooms::kittenAnimation(root().describe());
+  if (!anim.isStateOn("sleepidle")) return;
+  gettingUp = true;
+  anim.play("endsleep");
+  effect_sleep_close();
+  hideSleepOverlay();
+  root().invoke(ops::kEndSleepNo, 5.0);
+}
+
+void CatRoomsPart::WakeUp() {
+  gettingUp = true;
+  rooms::kittenAnimation(root().describe()).play("endsleep");
+  effect_sleep_close();
+  hideSleepOverlay();
+  root().invoke(ops::kEndSleepNo, 4.0);
+}
+
+void CatRoomsPart::endSleepNo() {
+  if (houseRoot(root()).Cat_Sleep_Value() >= 50) {
+    // Well rested, the kitten stretches before it is free.
+    rooms::kittenAnimation(root().describe()).play("Action52");
+    catVoice(root().world(), 71);
+    root().invoke(ops::kEndSleepEnough, 7.0);
+    return;
+  }
+  endSleepEnough();
+}
+
+void CatRoomsPart::endSleepEnough() {
+  gettingUp = false;
+  standAt(nullptr);
+  root().CatStateAnima = 0;
+  root().CatAnimaStep = 0;
+  houseRoot(root()).catrest(1);
+  rooms::kittenAnimation(root().describe()).special_state = 0;
+}
+
+}  // namespace mp

@@ -1,0 +1,399 @@
+// Moving the kitten between the five rooms and the bathtub: which room, panels, toolbars
+// and highlights show, what each entry reports to the analytics, and the refusals.
+#include "cat/rooms/rooms_part.h"
+
+#include "cat/animation_controller.h"
+#include "cat/cat_controller.h"
+#include "cat/rooms/rooms_internal.h"
+#include "cat/rooms/rooms_ops.h"
+#include "core/game_root.h"
+#include "core/game_root_ops.h"
+#include "economy/economy_links.h"
+#include "economy/floating_labels.h"
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/camera.h"
+#include "engine/physics/collider.h"
+#include "media/audio/audio_controller.h"
+#include "media/game_pay.h"
+
+namespace mp {
+
+namespace {
+
+constexpr const char* kTelevision = "AllGameObject/living_room/keting/tv_keting";
+constexpr const char* kKitchenWater = "AllGameObject/eat_room/chufang/Cylinder001";
+constexpr const char* kBathroomWater = "weishengjian/Cylinder001";
+constexpr const char* kSponge = "weishengjian/zaojin";
+constexpr const char* kShower = "weishengjian/huasa";
+// Where the scene puts the camera and the kitten for a bath.
+constexpr const char* kBathView = "weishengjian/bathtub_view";
+constexpr const char* kBathSeat = "weishengjian/bathtub_seat";
+
+// Where each room would put the kitten; CatInRooms stands it at the room's origin, which
+// is where this house's rooms are built around.
+constexpr glm::vec3 kCatSpots[5] = {
+    {-0.018f, 0.0f, 0.063f}, {0.11f, 0.0f, -0.45f}, {0.39f, 0.0f, 0.3f}, {-1.11f, 0.0f, -1.06f}, {0.0f, 0.0f, 0.0f}};
+
+void setCollider(engine::Object& o, bool on) { o.require<engine::Collider>().setEnabled(on); }
+
+// Calls an operation of a component another feature brings, when it is there; one that
+// is there without the operation is a mistake worth naming.
+void callIfThere(engine::Component* c, const char* operation) {
+  if (c && !c->callOperation(operation))
+    c->world().reportError(c->describe() + " has no operation " + operation + " for the room change");
+}
+
+}  // namespace
+
+void RoomsPart::bindRoomOperations() {
+  GameRoot& r = root();
+  r.bind("GoToLivingRoom", [this] { GoToLivingRoom(); });
+  r.bind("GoToEatingRoom", [this] { GoToEatingRoom(); });
+  r.bind("GoToSleepRoom", [this] { GoToSleepRoom(); });
+  r.bind("GoToWcRoom", [this] { GoToWcRoom(); });
+  r.bind("GoToBathtub", [this] { GoToBathtub(); });
+  r.bind(ops::kGoToPlayRoom, [this] { GoToPlayRoom(); });
+  r.bind(ops::kWaitGoToPlayRoom, [this] { WaitGoToPlayRoom(); });
+  r.bind(ops::kPlayEndToLive, [this] { PlayEndToLive(); });
+  r.bind(ops::kBatheToWC, [this] { BatheToWC(); });
+  r.bind(ops::kEndBatheToWC, [this] { EndBatheToWC(); });
+  r.bind(ops::kEndSpecialState, [this] { EndSpecialState(); });
+  r.bind(ops::kCloseHint, [this] { CloseHint(); });
+  r.bind(ops::kMoveTool, [this] { moveTool(); });
+  r.bind(ops::kHappyPlayEnd, [this] { happyplayend(); });
+  r.bind(ops::kGoToShit, [this] { GoToShit(); });
+  r.bind(ops::kCloseMainAll, [this] { CloseMainAll(); });
+  r.bind(ops::kOnCompleteClose, [this] { OnCompleteClose(); });
+  r.bindWithArgument(ops::kManagerUI,
+                     [this](const std::string& a) { ManagerUI(intArgument(root(), ops::kManagerUI, a)); });
+}
+
+// ---------------------------------------------------------------------------------------
+// Rooms, toolbars, highlights and panels
+// ---------------------------------------------------------------------------------------
+
+void RoomsPart::SelectRoom(int room) {
+  GameRoot& r = root();
+  if (room < 0 || room >= static_cast<int>(Rooms_.size())) {
+    r.world().reportError(r.describe() + ": SelectRoom(" + std::to_string(room) + ") names no room; rooms are 0 to 4");
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(Rooms_.size()); ++i) Rooms_[i]->setActive(i == room);
+  engine::Object& toolbar = *UI_Interface[1];
+  if (room == 1) {
+    // The food bar comes up in the kitchen, at the place the scene gives it.
+    toolbar.setActive(true);
+    r.SyncFoodItems();
+    toolbar.localPosition() = glm::vec3(0.0f);
+    callIfThere(toolbar.component(ops::kToolbarMove), ops::kSetSpriteState);
+    r.trackEvent("room_2_enter");
+    return;
+  }
+  toolbar.setActive(false);
+  if (room == 0) {
+    r.trackEvent("room_1_enter");
+    r.trackEvent("enter_loadsuc");
+  } else if (room == 2) {
+    r.trackEvent("room_5_enter");
+  } else if (room == 4) {
+    r.trackEvent("room_6_enter");
+  }
+  // The bathroom reports itself through the litter-box door and the bathtub.
+}
+
+void RoomsPart::SelectToolBar(int rid) {
+  GameRoot& r = root();
+  if (rid < 0 || rid >= static_cast<int>(ToolBars.size())) {
+    r.world().reportError(r.describe() + ": SelectToolBar(" + std::to_string(rid) + ") names no bar; 0 toys, 1 foods");
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(ToolBars.size()); ++i) ToolBars[i]->setActive(i == rid);
+}
+
+void RoomsPart::ManagerUI(int index) {
+  GameRoot& r = root();
+  uid_ = index;
+  // A busy kitten keeps every panel shut except the main screen.
+  if (r.cat().CatStateAnima != 0 && index != 0) return;
+  if (index < 0 || index >= static_cast<int>(UI_Interface.size())) {
+    r.world().reportError(r.describe() + ": ManagerUI(" + std::to_string(index) +
+                          ") names no panel; panels are 0 to 12");
+    return;
+  }
+  r.resetShopHalves();
+  for (int i = 2; i < static_cast<int>(UI_Interface.size()); ++i) UI_Interface[i]->setActive(false);
+  UI_Interface[index]->setActive(true);
+}
+
+void RoomsPart::CloseMainAll() {
+  root().isLockAction(false);
+  UI_Interface[0]->setActive(false);
+}
+
+void RoomsPart::CloseHint() {
+  GameRoot& r = root();
+  r.canvasAt(rooms::kHint).setActive(false);
+}
+
+void RoomsPart::moveTool() {
+  GameRoot& r = root();
+  if (!tools_loop_) {
+    r.world().reportError(r.describe() + ": moveTool needs the scene field tools_loop_ to name the sliding tool panel");
+    return;
+  }
+  tools_loop_->localPosition() = tooltra ? glm::vec3(1290.0f, -382.0f, 0.0f) : glm::vec3(550.0f, -382.0f, 0.0f);
+  tooltra = !tooltra;
+}
+
+// ---------------------------------------------------------------------------------------
+// Entering a room
+// ---------------------------------------------------------------------------------------
+
+void RoomsPart::GoToLivingRoom() {
+  GameRoot& r = root();
+  if (roomid_ == 0 || r.cat().CatStateAnima != 0) return;
+  SelectRoom(0);
+  r.canvasAt("livingroom").setActive(true);
+  r.canvasAt("sleeproom").setActive(false);
+  roomid_ = 0;
+  SelectToolBar(0);
+  callIfThere(openlivingdoor, ops::kOpenLivingDoorReset);
+  r.mainGame().at(rooms::kCatPath).setActive(true);
+  r.cat().CatInRooms(kCatSpots[0], glm::vec3(0.0f));
+  r.canvasAt("playroom").setActive(false);
+  UI_Interface[1]->setActive(false);
+  UI_Interface[0]->setActive(true);
+  r.canvasAt("MainUI/SuspendAD").setActive(false);
+  // The television plays its own clips once the furniture brings them.
+  if (auto* tv = r.mainGame().at(kTelevision).get<engine::Animator>()) tv->play("Idle");
+}
+
+void RoomsPart::GoToEatingRoom() {
+  GameRoot& r = root();
+  if (roomid_ == 1) return;
+  r.SyncFoodItems();
+  cf_water_uv = &r.mainGame().at(kKitchenWater);
+  cf_water_uv->setActive(false);
+  r.canvasAt("MainUI/SuspendAD").setActive(false);
+  SelectRoom(1);
+  roomid_ = 1;
+  r.canvasAt("livingroom").setActive(false);
+  r.canvasAt("sleeproom").setActive(false);
+  r.mainGame().at(rooms::kCatPath).setActive(true);
+  SelectToolBar(1);
+  r.canvasAt("playroom").setActive(false);
+  r.cat().CatInRooms(kCatSpots[1], glm::vec3(0.0f));
+}
+
+void RoomsPart::GoToSleepRoom() {
+  GameRoot& r = root();
+  if (roomid_ == 2) return;
+  SelectRoom(2);
+  roomid_ = 2;
+  r.canvasAt("MainUI/SuspendAD").setActive(false);
+  r.canvasAt("livingroom").setActive(false);
+  r.canvasAt("sleeproom").setActive(true);
+  r.mainGame().at(rooms::kCatPath).setActive(true);
+  r.canvasAt("playroom").setActive(false);
+  r.cat().CatInRooms(kCatSpots[2], glm::vec3(0.0f));
+}
+
+void RoomsPart::GoToWcRoom() {
+  GameRoot& r = root();
+  if (roomid_ == 3) return;
+  CatController& cat = r.cat();
+  engine::Object& bathroom = *Rooms_[3];
+  cat.findWcDoor(bathroom);
+  wc_water_uv = &bathroom.at(kBathroomWater);
+  SelectRoom(3);
+  r.canvasAt("MainUI/SuspendAD").setActive(false);
+  roomid_ = 3;
+  r.canvasAt("livingroom").setActive(false);
+  r.canvasAt("sleeproom").setActive(false);
+  r.mainGame().at(rooms::kCatPath).setActive(true);
+  wc_water_uv->setActive(false);
+  if (AudioController::inst) AudioController::inst->SoundStop();
+  // Out of the tub the sponge and the shower rest; the litter-box door answers.
+  setCollider(bathroom.at(kSponge), false);
+  setCollider(bathroom.at(kShower), false);
+  bathroom.at(kShower).setActive(false);
+  setCollider(bathroom.at(rooms::kWcDoor), true);
+  r.canvasAt("batheroom").setActive(false);
+  ManagerUI(0);
+  if (cat.CatStateAnima == 30) {
+    UI_Interface[0]->setActive(true);
+    rooms::kittenAnimation(r.describe()).play("endbathe");
+    r.mainGame().at(rooms::kShakeOff).setActive(true);
+    cat.ClearAllPaoPao();
+    r.invoke(ops::kEndBatheToWC, 3.0);
+  }
+  cat.CatInRooms(kCatSpots[3], glm::vec3(0.0f));
+}
+
+// ---------------------------------------------------------------------------------------
+// The play room
+// ---------------------------------------------------------------------------------------
+
+void RoomsPart::GoToPlayRoom() {
+  GameRoot& r = root();
+  if (r.Cat_Sleep_Value() >= rooms::kNeedLow) {
+    callIfThere(openlivingdoor, ops::kOpenLivingDoorOpen);
+    r.playSound(8);
+    r.invoke(ops::kWaitGoToPlayRoom, 1.0);
+    return;
+  }
+  // Too sleepy to play: the kitten stays and the hint suggests a potion.
+  rooms::kittenAnimation(r.describe()).play("nottoeat");
+  r.mainGame().at(rooms::kWishBubble).setActive(false);
+  r.invoke(ops::kEndSpecialState, 4.0);
+  r.cat().CatStateAnima = 0;
+  rooms::showTiredHint(r.world(), r.canvas(), false);
+}
+
+void RoomsPart::WaitGoToPlayRoom() {
+  GameRoot& r = root();
+  if (roomid_ == 4) return;
+  SelectRoom(4);
+  r.canvasAt("livingroom").setActive(false);
+  r.canvasAt("sleeproom").setActive(false);
+  r.mainGame().at(rooms::kCatPath).setActive(true);
+  roomid_ = 4;
+  r.cat().CatInRooms(kCatSpots[4], glm::vec3(0.0f));
+  rooms::kittenAnimation(r.describe()).GoToSpecialState(0);
+  r.canvasAt("playroom").setActive(true);
+  r.canvasAt("playroom/play").setActive(true);
+  r.canvasAt("playroom/beng").setActive(false);
+  UI_Interface[1]->setActive(true);
+  UI_Interface[0]->setActive(false);
+  SelectToolBar(0);
+  r.cat().CatStateAnima = 0;
+  r.canvasAt("MainUI/SuspendAD").setActive(false);
+  r.playMusic(1, 1.0f);
+  callIfThere(UI_Interface[1]->component(ops::kToolbarMove), ops::kSetToolbarUp);
+  r.hideBanner();
+}
+
+std::optional<RefuseType> RoomsPart::PlayRefusal(bool toMiniGame) const {
+  const GameRoot& r = root();
+  const int needs[4] = {r.Cat_Eat_Value(), r.Cat_Bathe_Value(), r.Cat_Shit_Value(), r.Cat_Sleep_Value()};
+  const int first =
+      toMiniGame ? static_cast<int>(RefuseType::NoEatFullToMiniGame) : static_cast<int>(RefuseType::NoEatFullToPlay);
+  for (int i = 0; i < 4; ++i)
+    if (needs[i] < rooms::kNeedLow) return static_cast<RefuseType>(first + i);
+  return std::nullopt;
+}
+
+void RoomsPart::RefusePlay(RefuseType type) {
+  GameRoot& r = root();
+  rooms::kittenAnimation(r.describe()).play("nottoeat");
+  r.invoke(ops::kEndSpecialState, 4.0);
+  if (!ToolTip::instance) {
+    r.world().reportError(r.describe() + ": the kitten refused to play but the canvas has no ToolTip to say why");
+    return;
+  }
+  ToolTip::instance->ShowToolTip(type);
+}
+
+// ---------------------------------------------------------------------------------------
+// Back to the living room, and the end of scripted actions
+// ---------------------------------------------------------------------------------------
+
+void RoomsPart::PlayEndToLive() {
+  GameRoot& r = root();
+  if (r.cat().CatStateAnima != 0) return;
+  GoToLivingRoom();
+  r.playSound(11);
+  r.playMusic(0, 1.0f);
+  r.mainGame().at(rooms::kCatPath).require<engine::Animator>().play("idle0");
+  happyplayend();
+  r.showBanner();
+}
+
+void RoomsPart::happyplayend() {
+  GameRoot& r = root();
+  r.cat().CatStateAnima = 0;
+  rooms::kittenAnimation(r.describe()).special_state = 0;
+}
+
+void RoomsPart::EndSpecialState() {
+  GameRoot& r = root();
+  rooms::kittenAnimation(r.describe()).special_state = 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// The bathtub
+// ---------------------------------------------------------------------------------------
+
+void RoomsPart::GoToBathtub() {
+  GameRoot& r = root();
+  engine::Object& camObj = r.mainCamera();
+  CatController& cat = r.cat();
+  if (cat.CatStateAnima != 0) return;
+  engine::Object& bathroom = *Rooms_[3];
+  // The camera comes close to the tub; leaving the bath puts it back where it was.
+  engine::Camera& camera = camObj.require<engine::Camera>();
+  if (!cameraKept) {
+    cameraKept = true;
+    cameraPosition = camObj.position();
+    cameraRotation = camObj.rotation();
+    cameraFieldOfView = camera.fieldOfView;
+  }
+  const engine::Object& view = bathroom.at(kBathView);
+  camObj.setPosition(view.position());
+  camObj.setRotation(view.rotation());
+  r.mainGame().at(rooms::kWishBubble).setActive(false);
+  cat.ClearAllPaoPao();
+  engine::Object& kitten = r.mainGame().at(rooms::kCatPath);
+  kitten.setPosition(bathroom.at(kBathSeat).position());
+  rooms::kittenAnimation(r.describe()).play("batheidle");
+  // In the tub the sponge and the shower answer and the litter-box door rests.
+  bathroom.at(kShower).setActive(true);
+  setCollider(bathroom.at(kSponge), true);
+  setCollider(bathroom.at(kShower), true);
+  setCollider(bathroom.at(rooms::kWcDoor), false);
+  cat.CatStateAnima = 30;
+  r.canvasAt("livingroom").setActive(false);
+  r.canvasAt("sleeproom").setActive(false);
+  r.canvasAt("batheroom").setActive(true);
+  r.canvasAt("playroom").setActive(false);
+  ManagerUI(0);
+  UI_Interface[0]->setActive(false);
+  r.hideBanner();
+  PaoPaoCount = 0;
+  roomid_ = 30;
+  r.trackEvent("room_4_enter");
+}
+
+void RoomsPart::BatheToWC() {
+  GameRoot& r = root();
+  engine::Object& camObj = r.mainCamera();
+  if (cameraKept) {
+    camObj.setPosition(cameraPosition);
+    camObj.setRotation(cameraRotation);
+    camObj.require<engine::Camera>().fieldOfView = cameraFieldOfView;
+  }
+  r.mainGame().at(rooms::kCatPath).setPosition(glm::vec3(0.0f));
+  GoToWcRoom();
+  r.showBanner();
+}
+
+void RoomsPart::EndBatheToWC() {
+  GameRoot& r = root();
+  r.cat().CatStateAnima = 0;
+  r.mainGame().at(rooms::kShakeOff).setActive(false);
+  rooms::kittenAnimation(r.describe()).special_state = 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// The litter box's gain
+// ---------------------------------------------------------------------------------------
+
+void RoomsPart::GoToShit() {
+  GameRoot& r = root();
+  // One animated gain at a time: a running one keeps its own need.
+  if (r.changevaluetype() == 0) r.value_change(r.Cat_Shit_Value(), 100, 3);
+}
+
+}  // namespace mp

@@ -1,0 +1,96 @@
+// The rooms' part of GameRoot: which of the five rooms and the bathtub the kitten is in,
+// the panels, toolbars and highlights that go with it, the need icons that lead there,
+// and the refusals to go and play.
+#pragma once
+#include <array>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
+#include <string>
+
+#include "cat/rooms/refuse_type.h"
+#include "engine/core/part.h"
+
+namespace engine {
+class Component;
+class Fields;
+class Object;
+}  // namespace engine
+
+namespace mp {
+
+class GameRoot;
+
+class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
+ public:
+  void SelectRoom(int room);
+  void SelectToolBar(int rid);
+  void ManagerUI(int index);
+  void CloseMainAll();
+  void GoToLivingRoom();
+  void GoToEatingRoom();
+  void GoToSleepRoom();
+  void GoToWcRoom();
+  void GoToPlayRoom();
+  void WaitGoToPlayRoom();
+  void GoToBathtub();
+  void BatheToWC();
+  void EndBatheToWC();
+  void PlayEndToLive();
+  void happyplayend();
+  void EndSpecialState();
+  void CloseHint();
+  void moveTool();
+  void GoToShit();
+  // The five need-icon handlers.
+  void OnPlayIcon();
+  void OnEatIcon();
+  void OnSleepIcon();
+  void OnBatheIcon();
+  void OnShitIcon();
+  // Shows selection mark i and hides the other four.
+  void ShowSelectState(int i);
+  void OnCompleteClose();
+  // The shortcuts to the play room and the mini-games (the task list) refuse a kitten
+  // that is hungry, dirty, needs the toilet or is sleepy, in that order.
+  std::optional<RefuseType> PlayRefusal(bool toMiniGame) const;
+  void RefusePlay(RefuseType type);
+
+  // 0 living room, 1 kitchen, 2 bedroom, 3 bathroom, 4 play room, 30 bathtub.
+  int roomid() const { return roomid_; }
+  int uid() const { return uid_; }  // the panel last asked for
+  engine::Object& Rooms(int i) const { return *Rooms_.at(i); }
+  engine::Object& Select_State(int i) const { return *Select_State_.at(i); }
+  // The sliding tool panel the scene field "tools_loop" names.
+  engine::Object* tools_loop() const { return tools_loop_; }
+  void tools_loop(engine::Object* panel) { tools_loop_ = panel; }
+
+ protected:
+  void configureRooms(const engine::Fields& f);
+  void bindRoomOperations();
+  void bindRoomsScene();
+
+ private:
+  int roomid_ = 0;
+  int uid_ = 0;
+  int PaoPaoCount = 0;
+  bool tooltra = false;
+  std::array<engine::Object*, 13> UI_Interface{};
+  std::array<engine::Object*, 2> ToolBars{};
+  std::array<engine::Object*, 5> Rooms_{};
+  std::array<engine::Object*, 5> Select_State_{};
+  engine::Component* openlivingdoor = nullptr;  // the OpenLivingDoor on "GameData" once the rooms have it
+  // Set in the scene file (object paths, resolved at creation); the rooms find the water
+  // themselves as the kitten enters.
+  engine::Object* wc_water_uv = nullptr;
+  engine::Object* cf_water_uv = nullptr;
+  engine::Object* tools_loop_ = nullptr;
+  std::string wc_water_uvPath, cf_water_uvPath, tools_loopPath;
+  // The camera's place and lens before the first bath, where leaving the bath puts it back.
+  bool cameraKept = false;
+  glm::vec3 cameraPosition{0.0f};
+  glm::quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  float cameraFieldOfView = 0.0f;
+};
+
+}  // namespace mp

@@ -1,0 +1,39 @@
+// The guide step as it is saved, and the guide's own work, which the tutorial feature fills.
+#include "core/guide/guide_part.h"
+
+#include "core/game_root.h"
+#include "engine/core/world.h"
+#include "engine/prefs/prefs_store.h"
+
+namespace mp {
+
+namespace {
+constexpr const char* kGuideStepKey = "cat1_newplay_step";
+constexpr int kGuideOver = 50;
+}  // namespace
+
+int GuidePart::getGuideStep() {
+  if (cat1_newplay_step == -1) cat1_newplay_step = root().world().prefs().getInt(kGuideStepKey, 0);
+  return cat1_newplay_step;
+}
+
+void GuidePart::updateGuideStep(int step) {
+  cat1_newplay_step = step;
+  root().world().prefs().setInt(kGuideStepKey, step);
+}
+
+bool GuidePart::GUIDE_IS_OVER() { return getGuideStep() == kGuideOver; }
+
+void GuidePart::bindGuideScene() {
+  GuidesUI = &root().canvasAt("Guides");
+  FingerGuide = &root().canvasAt("Guides/Finger");
+  GuidePoint = &root().canvasAt("Guides/Point");
+}
+
+// Tutorial guide: set-up at creation.
+void GuidePart::testGuide() {}
+// Tutorial guide: the frame work of steps 0 to 17; until it is built the guide's steps
+// keep the needs waiting and the frame's other steps run.
+bool GuidePart::GuideFrame() { return true; }
+
+}  // namespace mp

@@ -1,0 +1,30 @@
+// The special-offer prompt's countdown; the offers themselves come with the offers feature.
+#include "economy/offers/offers_part.h"
+
+#include "core/game_root.h"
+#include "engine/core/world.h"
+#include "engine/prefs/prefs_store.h"
+
+namespace mp {
+
+namespace {
+constexpr const char* kSpecialGiftKey = "cat1_special_gift";
+}
+
+// The prompt never comes once the special gift is bought.
+void OffersPart::offerCountdown(float dt) {
+  if (specialtime_ <= 0) return;
+  if (root().world().prefs().hasKey(kSpecialGiftKey)) {
+    specialtime_ = -100;
+    return;
+  }
+  specialtime_ -= dt;
+  if (specialtime_ <= 0) FinishSpecialGiftShow_ = 1;
+}
+
+// Offers: the special-offer prompt.
+void OffersPart::OpenSpecialOff() {}
+// Offers: the discount offer starts its countdown.
+void OffersPart::DiscountOn() {}
+
+}  // namespace mp

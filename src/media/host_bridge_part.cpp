@@ -1,0 +1,37 @@
+// What the house asks of the host bridge, and what the bridge hands back to the house.
+#include "media/host_bridge_part.h"
+
+#include "core/game_root.h"
+#include "engine/core/world.h"
+#include "media/game_pay.h"
+
+namespace mp {
+
+void HostBridgePart::trackEvent(const std::string& flag) { GamePay::GetInstance(root().world()).trackEvent(flag); }
+
+void HostBridgePart::queryPurchasesInApp() { GamePay::GetInstance(root().world()).queryPurchasesInApp(); }
+
+void HostBridgePart::linkHostBridge() {
+  GamePayHooks& hooks = GamePay::GetInstance(root().world()).hooks;
+  hooks.isBannerAD = [] { return GameRoot::inst && GameRoot::inst->IsBannerAD(); };
+  hooks.setBannerAD = [](bool up) {
+    if (GameRoot::inst) GameRoot::inst->IsBannerAD(up);
+  };
+  hooks.SyncAfterPurchase = [] {
+    if (!GameRoot::inst) return;
+    GameRoot::inst->SyncCoins();
+    GameRoot::inst->SyncFoodItems();
+    GameRoot::inst->SyncToyCount();
+  };
+}
+
+void HostBridgePart::unlinkHostBridge() {
+  engine::Object* bridge = root().world().findRoot("AndroidCallBack");
+  GamePay* pay = bridge ? bridge->get<GamePay>() : nullptr;
+  if (!pay) return;
+  pay->hooks.isBannerAD = nullptr;
+  pay->hooks.setBannerAD = nullptr;
+  pay->hooks.SyncAfterPurchase = nullptr;
+}
+
+}  // namespace mp
