@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <glm/gtc/type_ptr.hpp>
 #include <thread>
 
@@ -24,28 +25,10 @@ GLint loc(GLuint p, const char* name) { return glGetUniformLocation(p, name); }
 GlRenderer::GlRenderer(engine::World& world, Font& font) : world_(world), font_(font), labels_(font) {
   meshProgram_ = linkProgram(kMeshVertex, kMeshFragment, "mesh");
   uiProgram_ = linkProgram(kUiVertex, kUiFragment, "interface");
-  for (std::string name : {"box", "sphere", "cylinder", "capsule", "plane", "sphere~", "capsule~"}) {
-    bool coarse = name.back() == '~';
-    ShapeMesh shape = makeShape(coarse ? name.substr(0, name.size() - 1) : name, !coarse);
-    Mesh m;
-    glGenVertexArrays(1, &m.vao);
-    glBindVertexArray(m.vao);
-    glGenBuffers(1, &m.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, shape.vertices.size() * sizeof(MeshVertex), shape.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &m.ebo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, shape.indices.size() * sizeof(uint32_t), shape.indices.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
-    m.count = static_cast<GLsizei>(shape.indices.size());
-    meshes_[name] = m;
-  }
+  // Soft edges where the driver has them (MEADOWPURRS_MSAA=0 switches them off).
+  int samples = 4;
+  if (const char* env = std::getenv("MEADOWPURRS_MSAA")) samples = std::atoi(env);
+  setMultisampling(samples);
   glGenVertexArrays(1, &uiVao_);
   glBindVertexArray(uiVao_);
   glGenBuffers(1, &uiVbo_);
@@ -87,13 +70,92 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &atlas_);
   glDeleteBuffers(1, &uiVbo_);
   glDeleteVertexArrays(1, &uiVao_);
-  if (fbo_) {
-    glDeleteFramebuffers(1, &fbo_);
-    glDeleteRenderbuffers(1, &fboColor_);
-    glDeleteRenderbuffers(1, &fboDepth_);
-  }
+  releaseTarget(camera_);
+  releaseTarget(smooth_);
   glDeleteProgram(meshProgram_);
   glDeleteProgram(uiProgram_);
+}
+
+void GlRenderer::setMultisampling(int samples) {
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  samples_ = samples > 1 ? std::min(samples, static_cast<int>(most)) : 0;
+  if (samples_ < 2) samples_ = 0;
+  if (samples > 1 && samples_ == 0) engine::logWarning("this graphics driver draws no soft edges; edges stay sharp");
+}
+
+const GlRenderer::Mesh& GlRenderer::mesh(const ShapeKey& key) {
+  std::string name = key.text();
+  auto it = meshes_.find(name);
+  if (it != meshes_.end()) return it->second;
+  ShapeMesh shape = makeShape(key);
+  Mesh m;
+  glGenVertexArrays(1, &m.vao);
+  glBindVertexArray(m.vao);
+  glGenBuffers(1, &m.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, shape.vertices.size() * sizeof(MeshVertex), shape.vertices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &m.ebo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, shape.indices.size() * sizeof(uint32_t), shape.indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
+  m.count = static_cast<GLsizei>(shape.indices.size());
+  return meshes_.emplace(name, m).first->second;
+}
+
+void GlRenderer::releaseTarget(Target& t) {
+  if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+  if (t.color) glDeleteRenderbuffers(1, &t.color);
+  if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+  t = Target{};
+}
+
+bool GlRenderer::prepareTarget(Target& t, glm::ivec2 size, int samples) {
+  if (t.fbo && t.size == size && t.samples == samples) return true;
+  releaseTarget(t);
+  glGenFramebuffers(1, &t.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glGenRenderbuffers(1, &t.color);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+  glGenRenderbuffers(1, &t.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok) {
+    releaseTarget(t);
+    return false;
+  }
+  t.size = size;
+  t.samples = samples;
+  return true;
+}
+
+void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved) {
+  if (samples_ > 1 && !prepareTarget(smooth_, size, samples_)) {
+    engine::logWarning("soft edges with " + std::to_string(samples_) +
+                       " samples cannot be drawn on this graphics driver; edges stay sharp");
+    samples_ = 0;
+  }
+  if (samples_ < 2) {
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    drawMeshes(list, size);
+    return;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, smooth_.fbo);
+  drawMeshes(list, size);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, smooth_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved);
 }
 
 GlRenderer::Texture GlRenderer::upload(engine::PixelImage image, bool repeat) {
@@ -320,10 +382,10 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
       // Small round parts take the coarse mesh: a software renderer pays for every triangle.
       float size = std::max(
           {glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])), glm::length(glm::vec3(m.model[2]))});
-      auto mesh = meshes_.end();
-      if (size < 0.45f) mesh = meshes_.find(m.mesh + "~");
-      if (mesh == meshes_.end()) mesh = meshes_.find(m.mesh);
-      if (mesh == meshes_.end()) continue;
+      glm::vec3 scale(glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                      glm::length(glm::vec3(m.model[2])));
+      const Mesh& shape = mesh(shapeKey(m.shape, scale, size >= 0.45f));
+      if (shape.count == 0) continue;
       glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(m.model)));
       glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(m.model));
       glUniformMatrix3fv(uNormal, 1, GL_FALSE, glm::value_ptr(normal));
@@ -334,8 +396,8 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
       } else {
         glUniform1i(uTextured, 0);
       }
-      glBindVertexArray(mesh->second.vao);
-      glDrawElements(GL_TRIANGLES, mesh->second.count, GL_UNSIGNED_INT, nullptr);
+      glBindVertexArray(shape.vao);
+      glDrawElements(GL_TRIANGLES, shape.count, GL_UNSIGNED_INT, nullptr);
     }
   }
   glDepthMask(GL_TRUE);
@@ -421,9 +483,8 @@ void GlRenderer::drawInterface(const engine::DrawList& list) {
 void GlRenderer::drawFrame(const engine::DrawList& list) {
   lastScreen_ = list.screen;
   prepare(list);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, list.screen.x, list.screen.y);
-  drawMeshes(list, list.screen);
+  drawMeshesSmooth(list, list.screen, 0);
   glViewport(0, 0, list.screen.x, list.screen.y);
   drawInterface(list);
 }
@@ -451,34 +512,14 @@ engine::PixelImage GlRenderer::renderCamera(engine::Object& camera, int width, i
   if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
     throw engine::EngineError("a camera picture of " + std::to_string(width) + " x " + std::to_string(height) +
                               " pixels cannot be made; each side must be 1 to 8192");
-  if (!fbo_ || fboSize_ != glm::ivec2(width, height)) {
-    if (fbo_) {
-      glDeleteFramebuffers(1, &fbo_);
-      glDeleteRenderbuffers(1, &fboColor_);
-      glDeleteRenderbuffers(1, &fboDepth_);
-    }
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glGenRenderbuffers(1, &fboColor_);
-    glBindRenderbuffer(GL_RENDERBUFFER, fboColor_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor_);
-    glGenRenderbuffers(1, &fboDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, fboDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fboDepth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      throw engine::EngineError("the offscreen picture target cannot be made on this graphics driver");
-    }
-    fboSize_ = {width, height};
-  }
+  if (!prepareTarget(camera_, {width, height}, 0))
+    throw engine::EngineError("the offscreen picture target cannot be made on this graphics driver");
   engine::DrawList list;
   list.screen = {width, height};
   engine::collectScene(world_, list, &camera);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, width, height);
-  drawMeshes(list, {width, height});
+  drawMeshesSmooth(list, {width, height}, camera_.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, camera_.fbo);
   engine::PixelImage img;
   img.width = width;
   img.height = height;

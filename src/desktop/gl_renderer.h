@@ -32,6 +32,10 @@ class GlRenderer : public engine::Renderer {
 
   // Textures painted so far (for the benchmark and the memory report).
   size_t textureCount() const { return sprites_.size(); }
+  // Samples a pixel of the house takes for its soft edges; 0 or 1 switches them off.
+  // A driver that cannot keep that many gets the most it can, or none.
+  void setMultisampling(int samples);
+  int multisampling() const { return samples_; }
 
  private:
   struct Texture {
@@ -48,12 +52,25 @@ class GlRenderer : public engine::Renderer {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
   };
+  // An offscreen picture with its depth, multisampled or plain.
+  struct Target {
+    GLuint fbo = 0, color = 0, depth = 0;
+    glm::ivec2 size{0};
+    int samples = 0;
+  };
   struct AtlasSlot {
     glm::vec2 uv0{0.0f}, uv1{0.0f};
     bool empty = true;
   };
 
   void drawMeshes(const engine::DrawList& list, glm::ivec2 target);
+  // The house into `resolved` (0: the window), through the multisampled target when
+  // soft edges are on.
+  void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved);
+  // Makes `t` the size and sample count asked for; false when the driver cannot.
+  bool prepareTarget(Target& t, glm::ivec2 size, int samples);
+  void releaseTarget(Target& t);
+  const Mesh& mesh(const ShapeKey& key);
   void drawInterface(const engine::DrawList& list);
   const Texture& sprite(const std::string& name);
   // Paints the pictures a frame needs that are not painted yet (or were painted for a
@@ -85,9 +102,9 @@ class GlRenderer : public engine::Renderer {
   int shelfHeight_ = 0;
   int atlasGeneration_ = 0;
   std::map<engine::GlyphKey, AtlasSlot> glyphs_;
-  // The offscreen target for camera pictures.
-  GLuint fbo_ = 0, fboColor_ = 0, fboDepth_ = 0;
-  glm::ivec2 fboSize_{0};
+  // The offscreen targets: camera pictures, and the multisampled house.
+  Target camera_, smooth_;
+  int samples_ = 0;
   glm::ivec2 lastScreen_{0};
   std::vector<float> uiScratch_;
   std::vector<std::pair<float, size_t>> order_;  // meshes by distance from the eye

@@ -1,6 +1,8 @@
 #include "desktop/shape_meshes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace desktop {
 
@@ -17,6 +19,15 @@ void addQuad(ShapeMesh& m, glm::vec3 c, glm::vec3 u, glm::vec3 v, glm::vec3 n) {
   m.indices.insert(m.indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
 }
 
+// Indices of a grid of (cols + 1) x (rows + 1) vertices starting at base.
+void gridIndices(ShapeMesh& m, uint32_t base, int cols, int rows) {
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      uint32_t a = base + r * (cols + 1) + c, b = a + cols + 1;
+      m.indices.insert(m.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+}
+
 ShapeMesh box() {
   ShapeMesh m;
   const float h = 0.5f;
@@ -26,6 +37,47 @@ ShapeMesh box() {
   addQuad(m, {-h, 0, 0}, {0, 0, -h}, {0, h, 0}, {-1, 0, 0});
   addQuad(m, {0, h, 0}, {h, 0, 0}, {0, 0, h}, {0, 1, 0});
   addQuad(m, {0, -h, 0}, {h, 0, 0}, {0, 0, -h}, {0, -1, 0});
+  return m;
+}
+
+// Face coordinates from -0.5 to 0.5 with a few steps inside each rounded band, spaced so
+// the arc they make on the corner is even.
+std::vector<float> roundedSteps(float r, int steps) {
+  std::vector<float> t;
+  for (int i = 0; i <= steps; ++i) t.push_back(-0.5f + r - r * std::tan(kPi / 4 * (steps - i) / steps));
+  for (int i = steps; i >= 0; --i) t.push_back(0.5f - r + r * std::tan(kPi / 4 * (steps - i) / steps));
+  return t;
+}
+
+// A box whose edges are rounded with radius r[i] along axis i (in unit space: stretched
+// by the object's scale, the edges become circular). Each face is a grid pushed out onto
+// the rounded surface; faces meet with equal normals, so no seam shows.
+ShapeMesh roundBox(glm::vec3 r, bool fine) {
+  ShapeMesh m;
+  const int steps = fine ? 4 : 2;
+  const glm::vec3 inner = glm::vec3(0.5f) - r;
+  for (int axis = 0; axis < 3; ++axis)
+    for (int side = -1; side <= 1; side += 2) {
+      int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+      if (side < 0) std::swap(ua, va);  // keep every face turned outward
+      std::vector<float> us = roundedSteps(r[ua], steps), vs = roundedSteps(r[va], steps);
+      uint32_t base = static_cast<uint32_t>(m.vertices.size());
+      for (size_t j = 0; j < vs.size(); ++j)
+        for (size_t i = 0; i < us.size(); ++i) {
+          glm::vec3 p(0.0f);
+          p[axis] = 0.5f * side;
+          p[ua] = us[i];
+          p[va] = vs[j];
+          glm::vec3 core = glm::clamp(p, -inner, inner);
+          glm::vec3 d = p - core, unit(0.0f), n(0.0f);
+          for (int k = 0; k < 3; ++k) unit[k] = r[k] > 1e-6f ? d[k] / r[k] : (k == axis ? float(side) : 0.0f);
+          unit = glm::normalize(unit);
+          for (int k = 0; k < 3; ++k) n[k] = r[k] > 1e-6f ? unit[k] / r[k] : unit[k] * 1e6f;
+          glm::vec2 uv((us[i] + 0.5f), 1.0f - (vs[j] + 0.5f));
+          m.vertices.push_back({core + unit * r, glm::normalize(n), uv});
+        }
+      gridIndices(m, base, static_cast<int>(us.size()) - 1, static_cast<int>(vs.size()) - 1);
+    }
   return m;
 }
 
@@ -41,22 +93,25 @@ void lathe(ShapeMesh& m, const std::vector<glm::vec2>& profile, const std::vecto
       glm::vec3 n = glm::normalize(glm::vec3(normals[r].x * ca, normals[r].y, normals[r].x * sa) + glm::vec3(1e-6f));
       m.vertices.push_back({p, n, {static_cast<float>(s) / sides, static_cast<float>(r) / (rows - 1)}});
     }
-  for (int r = 0; r + 1 < rows; ++r)
-    for (int s = 0; s < sides; ++s) {
-      uint32_t a = base + r * (sides + 1) + s, b = a + sides + 1;
-      m.indices.insert(m.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
-    }
+  gridIndices(m, base, sides, rows - 1);
 }
 
-ShapeMesh sphere(bool fine) {
+ShapeMesh sphere(bool fine, bool upperHalf) {
   ShapeMesh m;
   std::vector<glm::vec2> p, n;
   const int rings = fine ? 18 : 10;
-  for (int i = 0; i <= rings; ++i) {
+  const int last = upperHalf ? rings / 2 : rings;
+  for (int i = 0; i <= last; ++i) {
     float t = kPi * i / rings;  // from the top down
     glm::vec2 d(std::sin(t), std::cos(t));
     p.push_back(d * 0.5f);
     n.push_back(d);
+  }
+  if (upperHalf) {  // the flat floor of the dome
+    p.push_back({0.5f, 0.0f});
+    n.push_back({0, -1});
+    p.push_back({0.0f, 0.0f});
+    n.push_back({0, -1});
   }
   lathe(m, p, n, fine ? 28 : 14);
   return m;
@@ -80,11 +135,41 @@ void cap(ShapeMesh& m, float y, float r, int sides, bool up) {
   }
 }
 
-ShapeMesh cylinder() {
+// A cylinder whose rims are rounded with radius rr across and ry along its height (unit
+// space), or sharp when both are zero.
+ShapeMesh cylinder(float rr, float ry, bool fine) {
   ShapeMesh m;
-  lathe(m, {{0.5f, 1.0f}, {0.5f, -1.0f}}, {{1, 0}, {1, 0}}, 32);
-  cap(m, 1.0f, 0.5f, 32, true);
-  cap(m, -1.0f, 0.5f, 32, false);
+  const int sides = fine ? 32 : 16;
+  if (rr <= 0 || ry <= 0) {
+    lathe(m, {{0.5f, 1.0f}, {0.5f, -1.0f}}, {{1, 0}, {1, 0}}, sides);
+    cap(m, 1.0f, 0.5f, sides, true);
+    cap(m, -1.0f, 0.5f, sides, false);
+    return m;
+  }
+  std::vector<glm::vec2> p{{0.0f, 1.0f}}, n{{0, 1}};
+  const int steps = fine ? 5 : 3;
+  for (int end = 0; end < 2; ++end)
+    for (int i = 0; i <= steps; ++i) {
+      float a = kPi / 2 * i / steps + (end ? kPi / 2 : 0.0f);  // from straight up, round to the side and down
+      glm::vec2 c(0.5f - rr, end ? -1.0f + ry : 1.0f - ry);
+      p.push_back(c + glm::vec2(std::sin(a) * rr, std::cos(a) * ry));
+      n.push_back(glm::normalize(glm::vec2(std::sin(a) / rr, std::cos(a) / ry)));
+    }
+  p.push_back({0.0f, -1.0f});
+  n.push_back({0, -1});
+  lathe(m, p, n, sides);
+  return m;
+}
+
+// A cone (or with a top radius, a cut cone) 1 wide at the bottom and 2 tall, with caps.
+ShapeMesh cone(float top, bool fine) {
+  ShapeMesh m;
+  const int sides = fine ? 32 : 16;
+  float rt = 0.5f * top;
+  glm::vec2 side = glm::normalize(glm::vec2(2.0f, 0.5f - rt));
+  lathe(m, {{std::max(rt, 1e-4f), 1.0f}, {0.5f, -1.0f}}, {side, side}, sides);
+  if (rt > 0) cap(m, 1.0f, rt, sides, true);
+  cap(m, -1.0f, 0.5f, sides, false);
   return m;
 }
 
@@ -108,19 +193,74 @@ ShapeMesh capsule(bool fine) {
   return m;
 }
 
+// A ring lying flat, 1 across, its tube `thickness` of the outer radius.
+ShapeMesh torus(float thickness, bool fine) {
+  ShapeMesh m;
+  const float tube = 0.5f * thickness, ring = 0.5f - tube;
+  std::vector<glm::vec2> p, n;
+  const int around = fine ? 16 : 8;
+  for (int i = 0; i <= around; ++i) {
+    float a = 2 * kPi * i / around;
+    glm::vec2 d(std::cos(a), std::sin(a));
+    p.push_back({ring + tube * d.x, tube * d.y});
+    n.push_back(d);
+  }
+  lathe(m, p, n, fine ? 32 : 16);
+  return m;
+}
+
 ShapeMesh plane() {
   ShapeMesh m;
   addQuad(m, {0, 0, 0}, {5, 0, 0}, {0, 0, 5}, {0, 1, 0});
   return m;
 }
 
+// Rounded edges are kept in steps of 1/128 of the unit shape, so furniture of similar
+// sizes shares meshes.
+float quantized(float v) { return std::round(v * 128.0f) / 128.0f; }
+
 }  // namespace
 
-ShapeMesh makeShape(const std::string& name, bool fine) {
+std::string ShapeKey::text() const {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%s/%g/%g/%g/%g/%g/%d", shape.mesh.c_str(), relativeRound.x, relativeRound.y,
+                relativeRound.z, shape.thickness, shape.top, fine ? 1 : 0);
+  return buf;
+}
+
+ShapeKey shapeKey(const engine::MeshShape& shape, glm::vec3 scale, bool fine) {
+  ShapeKey k;
+  k.shape.mesh = shape.mesh;
+  k.fine = fine;
+  // A rounded shape keeps at least a hair of rounding on every axis, so its faces still
+  // meet on a curve however long it is.
+  auto rel = [&](float size, float limit) {
+    if (shape.round <= 0) return 0.0f;
+    return size > 1e-6f ? std::max(1.0f / 128.0f, quantized(std::clamp(shape.round / size, 0.0f, limit))) : limit;
+  };
+  if (shape.mesh == "roundbox") {
+    k.relativeRound = {rel(scale.x, 0.5f), rel(scale.y, 0.5f), rel(scale.z, 0.5f)};
+  } else if (shape.mesh == "cylinder") {
+    // Across: the unit radius is 0.5; along: the unit height is 2.
+    k.relativeRound = {rel(scale.x, 0.5f), rel(scale.y, 1.0f), 0.0f};
+  } else if (shape.mesh == "torus") {
+    k.shape.thickness = shape.thickness;
+  } else if (shape.mesh == "cone") {
+    k.shape.top = shape.top;
+  }
+  return k;
+}
+
+ShapeMesh makeShape(const ShapeKey& key) {
+  const std::string& name = key.shape.mesh;
   if (name == "box") return box();
-  if (name == "sphere") return sphere(fine);
-  if (name == "cylinder") return cylinder();
-  if (name == "capsule") return capsule(fine);
+  if (name == "roundbox") return key.relativeRound == glm::vec3(0.0f) ? box() : roundBox(key.relativeRound, key.fine);
+  if (name == "sphere") return sphere(key.fine, false);
+  if (name == "hemisphere") return sphere(key.fine, true);
+  if (name == "cylinder") return cylinder(key.relativeRound.x, key.relativeRound.y, key.fine);
+  if (name == "cone") return cone(key.shape.top, key.fine);
+  if (name == "capsule") return capsule(key.fine);
+  if (name == "torus") return torus(key.shape.thickness, key.fine);
   if (name == "plane") return plane();
   return {};
 }

@@ -1,10 +1,12 @@
-// The unit shapes every mesh of the scenes is made of (box 1 x 1 x 1, sphere of diameter
-// 1, cylinder and capsule 1 wide and 2 tall, plane 10 x 10 facing up), with normals and
-// texture coordinates.
+// The unit shapes every mesh of the scenes is made of (box and rounded box 1 x 1 x 1,
+// sphere of diameter 1 and its top half, cylinder, cone and capsule 1 wide and 2 tall,
+// torus 1 across, plane 10 x 10 facing up), with normals and texture coordinates.
 #pragma once
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/render/mesh_renderer.h"
 
 namespace desktop {
 
@@ -19,8 +21,22 @@ struct ShapeMesh {
   std::vector<uint32_t> indices;
 };
 
-// An empty mesh for a name that is none of the shapes. Round shapes come in two levels of
-// detail: small parts (eyes, paws, bubbles) look the same with far fewer triangles.
-ShapeMesh makeShape(const std::string& name, bool fine = true);
+// What makes one unit mesh differ from another: the shape and, for rounded edges, the
+// edge radius relative to the object's size on each axis (a rounded edge stays round
+// however the object is stretched). Equal keys share one mesh.
+struct ShapeKey {
+  engine::MeshShape shape;
+  glm::vec3 relativeRound{0.0f};
+  bool fine = true;
+  std::string text() const;
+};
+
+// The key of a shape drawn with the given world scale on its three axes. Round shapes
+// come in two levels of detail: small parts (eyes, paws, bubbles) look the same with far
+// fewer triangles.
+ShapeKey shapeKey(const engine::MeshShape& shape, glm::vec3 scale, bool fine);
+
+// An empty mesh for a name that is none of the shapes.
+ShapeMesh makeShape(const ShapeKey& key);
 
 }  // namespace desktop

@@ -46,7 +46,7 @@ void collectMeshes(const Object& o, const glm::mat4& parent, const ModelPose* po
     if (texture.empty() && !r->textureOf.empty() && o.parent())
       if (const Object* s = o.parent()->child(r->textureOf))
         if (const MeshRenderer* sr = s->get<MeshRenderer>()) texture = sr->texture;
-    out.meshes.push_back({r->mesh, world, r->color, texture, &o});
+    out.meshes.push_back({r->shape, world, r->color, texture, &o});
   }
   for (auto& c : o.children()) collectMeshes(*c, world, pose, seconds, out);
 }

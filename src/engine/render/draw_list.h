@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_backend.h"
 #include "engine/ui/rect_layout.h"
 
@@ -18,7 +19,7 @@ class World;
 class GlyphMetrics;
 
 struct MeshDraw {
-  std::string mesh;  // box | sphere | cylinder | capsule | plane
+  MeshShape shape;
   glm::mat4 model{1.0f};
   glm::vec4 color{1.0f};
   std::string texture;  // empty: plain colour

@@ -8,13 +8,28 @@
 
 namespace engine {
 
-// A shape of unit size (box 1 x 1 x 1, sphere of diameter 1, cylinder and capsule 1 wide
-// and 2 tall, plane 10 x 10 facing up), scaled by the object's transform.
+// The shapes furniture and kittens are built of.
+struct MeshShape {
+  std::string mesh = "box";
+  // roundbox and cylinder: the radius of the rounded edges, in world units, so a long
+  // sofa and a small cushion round off alike.
+  float round = 0.0f;
+  // torus: the tube's radius as a share of the ring's outer radius.
+  float thickness = 0.25f;
+  // cone: the top's radius as a share of the bottom's (0 a point, 1 a cylinder).
+  float top = 0.0f;
+};
+
+// A shape of unit size, scaled by the object's transform: box and roundbox 1 x 1 x 1,
+// sphere of diameter 1, hemisphere the top half of that sphere (flat side down at 0),
+// cylinder, cone and capsule 1 wide and 2 tall, torus 1 across lying flat, plane 10 x 10
+// facing up.
 class MeshRenderer : public Component {
   MP_COMPONENT(MeshRenderer)
  public:
   void configure(const Fields& f) override;
-  std::string mesh = "box";  // box | sphere | cylinder | capsule | plane
+  static bool knownMesh(const std::string& name);
+  MeshShape shape;
   glm::vec4 color{1.0f};
   std::string texture;  // a sprite/texture name; empty: plain colour
   // The game swaps textures by name (the kitten's coat, a dirty coat).
