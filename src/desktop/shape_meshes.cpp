@@ -50,34 +50,40 @@ std::vector<float> roundedSteps(float r, int steps) {
 }
 
 // A box whose edges are rounded with radius r[i] along axis i (in unit space: stretched
-// by the object's scale, the edges become circular). Each face is a grid pushed out onto
-// the rounded surface; faces meet with equal normals, so no seam shows.
+// by the object's scale, the edges become circular); every r[i] is above zero. Each face
+// is a grid pushed out onto the rounded surface; faces meet with equal normals, so no
+// seam shows.
 ShapeMesh roundBox(glm::vec3 r, bool fine) {
   ShapeMesh m;
   const int steps = fine ? 4 : 2;
   const glm::vec3 inner = glm::vec3(0.5f) - r;
-  for (int axis = 0; axis < 3; ++axis)
-    for (int side = -1; side <= 1; side += 2) {
-      int ua = (axis + 1) % 3, va = (axis + 2) % 3;
-      if (side < 0) std::swap(ua, va);  // keep every face turned outward
-      std::vector<float> us = roundedSteps(r[ua], steps), vs = roundedSteps(r[va], steps);
-      uint32_t base = static_cast<uint32_t>(m.vertices.size());
-      for (size_t j = 0; j < vs.size(); ++j)
-        for (size_t i = 0; i < us.size(); ++i) {
-          glm::vec3 p(0.0f);
-          p[axis] = 0.5f * side;
-          p[ua] = us[i];
-          p[va] = vs[j];
-          glm::vec3 core = glm::clamp(p, -inner, inner);
-          glm::vec3 d = p - core, unit(0.0f), n(0.0f);
-          for (int k = 0; k < 3; ++k) unit[k] = r[k] > 1e-6f ? d[k] / r[k] : (k == axis ? float(side) : 0.0f);
-          unit = glm::normalize(unit);
-          for (int k = 0; k < 3; ++k) n[k] = r[k] > 1e-6f ? unit[k] / r[k] : unit[k] * 1e6f;
-          glm::vec2 uv((us[i] + 0.5f), 1.0f - (vs[j] + 0.5f));
-          m.vertices.push_back({core + unit * r, glm::normalize(n), uv});
-        }
-      gridIndices(m, base, static_cast<int>(us.size()) - 1, static_cast<int>(vs.size()) - 1);
-    }
+  // Each face's picture axes, as the plain box lays them: right and up as seen from outside.
+  struct Face {
+    int axis, side;
+    glm::vec3 right, up;
+  };
+  const Face faces[6] = {{2, 1, {-1, 0, 0}, {0, 1, 0}},  {2, -1, {1, 0, 0}, {0, 1, 0}}, {0, 1, {0, 0, 1}, {0, 1, 0}},
+                         {0, -1, {0, 0, -1}, {0, 1, 0}}, {1, 1, {1, 0, 0}, {0, 0, 1}},  {1, -1, {1, 0, 0}, {0, 0, -1}}};
+  for (const Face& f : faces) {
+    int ua = (f.axis + 1) % 3, va = (f.axis + 2) % 3;
+    std::vector<float> us = roundedSteps(r[ua], steps), vs = roundedSteps(r[va], steps);
+    uint32_t base = static_cast<uint32_t>(m.vertices.size());
+    for (size_t j = 0; j < vs.size(); ++j)
+      for (size_t i = 0; i < us.size(); ++i) {
+        glm::vec3 p(0.0f);
+        p[f.axis] = 0.5f * f.side;
+        p[ua] = us[i];
+        p[va] = vs[j];
+        glm::vec3 core = glm::clamp(p, -inner, inner);
+        glm::vec3 d = p - core, unit(0.0f), n(0.0f);
+        for (int k = 0; k < 3; ++k) unit[k] = d[k] / r[k];
+        unit = glm::normalize(unit);
+        for (int k = 0; k < 3; ++k) n[k] = unit[k] / r[k];
+        glm::vec2 uv(0.5f + glm::dot(p, f.right), 0.5f - glm::dot(p, f.up));
+        m.vertices.push_back({core + unit * r, glm::normalize(n), uv});
+      }
+    gridIndices(m, base, static_cast<int>(us.size()) - 1, static_cast<int>(vs.size()) - 1);
+  }
   return m;
 }
 
@@ -219,6 +225,31 @@ ShapeMesh plane() {
 // sizes shares meshes.
 float quantized(float v) { return std::round(v * 128.0f) / 128.0f; }
 
+// The window's shader lights a face by the side it shows (planes are seen from both
+// sides), so every triangle winds as the plain box does: its turn points into the shape.
+void windInward(ShapeMesh& m) {
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const MeshVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]],
+                     &c = m.vertices[m.indices[i + 2]];
+    glm::vec3 turn = glm::cross(b.position - a.position, c.position - a.position);
+    if (glm::dot(turn, a.normal + b.normal + c.normal) > 0) std::swap(m.indices[i + 1], m.indices[i + 2]);
+  }
+}
+
+ShapeMesh shapeFor(const ShapeKey& key) {
+  const std::string& name = key.shape.mesh;
+  if (name == "box") return box();
+  if (name == "roundbox") return key.relativeRound == glm::vec3(0.0f) ? box() : roundBox(key.relativeRound, key.fine);
+  if (name == "sphere") return sphere(key.fine, false);
+  if (name == "hemisphere") return sphere(key.fine, true);
+  if (name == "cylinder") return cylinder(key.relativeRound.x, key.relativeRound.y, key.fine);
+  if (name == "cone") return cone(key.shape.top, key.fine);
+  if (name == "capsule") return capsule(key.fine);
+  if (name == "torus") return torus(key.shape.thickness, key.fine);
+  if (name == "plane") return plane();
+  return {};
+}
+
 }  // namespace
 
 std::string ShapeKey::text() const {
@@ -252,17 +283,9 @@ ShapeKey shapeKey(const engine::MeshShape& shape, glm::vec3 scale, bool fine) {
 }
 
 ShapeMesh makeShape(const ShapeKey& key) {
-  const std::string& name = key.shape.mesh;
-  if (name == "box") return box();
-  if (name == "roundbox") return key.relativeRound == glm::vec3(0.0f) ? box() : roundBox(key.relativeRound, key.fine);
-  if (name == "sphere") return sphere(key.fine, false);
-  if (name == "hemisphere") return sphere(key.fine, true);
-  if (name == "cylinder") return cylinder(key.relativeRound.x, key.relativeRound.y, key.fine);
-  if (name == "cone") return cone(key.shape.top, key.fine);
-  if (name == "capsule") return capsule(key.fine);
-  if (name == "torus") return torus(key.shape.thickness, key.fine);
-  if (name == "plane") return plane();
-  return {};
+  ShapeMesh m = shapeFor(key);
+  windInward(m);
+  return m;
 }
 
 }  // namespace desktop
