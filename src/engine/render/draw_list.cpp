@@ -215,14 +215,26 @@ struct UiWalker {
     UiBatch& b = batch(tex, clip);
     int px = glyphPixelSize(t.fontSize, l.scaleFactor);
     glm::vec2 origin = l.localMin();
-    for (const GlyphQuad& q : quads) {
-      if (q.codepoint == U' ' || q.codepoint == U'\t') continue;
-      glm::vec4 c = q.color * tint;
-      c.a *= alpha;
-      if (c.a <= 0.002f || q.max.x <= q.min.x || q.max.y <= q.min.y) continue;
-      int index = static_cast<int>(b.glyphs.size());
-      b.glyphs.push_back({q.codepoint, px, t.bold});
-      quad(b, l, origin + q.min, origin + q.max, {0, 0}, {1, 1}, c, index);
+    // The rim first: each letter again in the rim's colour, nudged round in eight steps.
+    std::vector<glm::vec2> nudges;
+    if (t.outline.a > 0 && t.outlineWidth > 0)
+      for (int k = 0; k < 8; ++k) {
+        float a = 3.14159265f * k / 4;
+        nudges.push_back(glm::vec2(std::cos(a), std::sin(a)) * t.outlineWidth);
+      }
+    nudges.push_back(glm::vec2(0.0f));
+    for (const glm::vec2& nudge : nudges) {
+      bool rim = nudge != glm::vec2(0.0f);
+      for (const GlyphQuad& q : quads) {
+        if (q.codepoint == U' ' || q.codepoint == U'\t') continue;
+        glm::vec4 c = q.color * tint;
+        c.a *= alpha;
+        if (c.a <= 0.002f || q.max.x <= q.min.x || q.max.y <= q.min.y) continue;
+        if (rim) c = glm::vec4(glm::vec3(t.outline), t.outline.a * c.a);
+        int index = static_cast<int>(b.glyphs.size());
+        b.glyphs.push_back({q.codepoint, px, t.bold});
+        quad(b, l, origin + q.min + nudge, origin + q.max + nudge, {0, 0}, {1, 1}, c, index);
+      }
     }
   }
 

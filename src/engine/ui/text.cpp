@@ -81,6 +81,9 @@ void Text::configure(const Fields& f) {
   wrap = f.get("wrap", wrap);
   lineSpacing = f.get("lineSpacing", lineSpacing);
   font = f.get("font", font);
+  outline = f.get("outline", outline);
+  outlineWidth = f.get("outlineWidth", outlineWidth);
+  if (outlineWidth < 0) f.fail("outlineWidth", "must not be negative");
 }
 
 void Text::onDestroy() { modifiers_.clear(); }

@@ -100,6 +100,10 @@ class Text : public Graphic {
   bool wrap = true;  // break lines that are wider than the rect
   float lineSpacing = 1.0f;
   std::string font;  // the renderer's font name; empty for its default
+  // A soft rim around every letter (transparent: none), so a text reads on any
+  // background; it fades with the text.
+  glm::vec4 outline{0.0f};
+  float outlineWidth = 2.0f;  // canvas units
 
  private:
   std::string text_;
