@@ -26,6 +26,15 @@ class World;
                                                               \
  private:
 
+// What a component's links to other objects are checked against once its scene or
+// template is built: the objects just built, at the paths they will have, and those of
+// the world that will still be there.
+class LinkScope {
+ public:
+  virtual ~LinkScope() = default;
+  virtual Object* find(std::string_view path) const = 0;
+};
+
 class Component {
  public:
   virtual ~Component();
@@ -45,6 +54,9 @@ class Component {
   // Reads the component's fields from a scene or template entry. Unknown fields are an
   // error, so a typo in a scene file is caught when it loads.
   virtual void configure(const Fields&) {}
+  // Checks what the component names in other objects (a button's bound operations) once
+  // its scene or template is built; a wrong one is an EngineError saying which.
+  virtual void checkLinks(const LinkScope&) const {}
 
   // Lifecycle. awake runs once, when the object is first active in the world (after every
   // object of its scene exists); start once before the first update; then update,

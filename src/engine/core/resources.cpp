@@ -29,7 +29,14 @@ std::unique_ptr<Object> Resources::build(const std::string& name, const std::str
 }
 
 Object& Resources::instantiate(const std::string& name, Object* parent) {
-  auto o = build(name, parent ? parent->path() + "/" + name : name);
+  std::string at = parent ? parent->path() + "/" + name : name;
+  auto o = build(name, at);
+  // The template keeps its own root name; its links are checked where it will sit.
+  if (parent)
+    at = parent->path() + "/" + o->name();
+  else
+    at = o->name();
+  checkTemplateLinks(world_, *o, at, templateFile(name).file);
   return world_.adopt(std::move(o), parent);
 }
 

@@ -30,9 +30,9 @@ SceneFile readSceneFile(const std::filesystem::path& path) {
 
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {"name",  "active",   "tag",        "layer",     "position",
-                                                       "euler", "rotation", "scale",      "rect",      "components",
-                                                       "children", "template", "persistent", "comment"};
+const std::set<std::string, std::less<>> kObjectKeys = {"name",     "active",   "tag",        "layer",  "position",
+                                                        "euler",    "rotation", "scale",      "rect",   "components",
+                                                        "children", "template", "persistent", "comment"};
 const std::set<std::string, std::less<>> kRectKeys = {"anchorMin", "anchorMax", "pos", "size", "pivot"};
 
 [[noreturn]] void fail(const std::string& file, const std::string& path, const std::string& problem) {
@@ -54,7 +54,8 @@ glm::vec3 vec3At(const nlohmann::json& v, const std::string& file, const std::st
 void readTransform(Object& o, const nlohmann::json& e, const std::string& file, const std::string& path) {
   if (e.contains("position")) o.localPosition() = vec3At(e["position"], file, path, "position");
   if (e.contains("scale")) o.localScale() = vec3At(e["scale"], file, path, "scale");
-  if (e.contains("euler") && e.contains("rotation")) fail(file, path, "give either \"euler\" or \"rotation\", not both");
+  if (e.contains("euler") && e.contains("rotation"))
+    fail(file, path, "give either \"euler\" or \"rotation\", not both");
   if (e.contains("euler")) {
     // Degrees, turned about z, then x, then y, as level editors write them.
     glm::vec3 d = glm::radians(vec3At(e["euler"], file, path, "euler"));
@@ -66,7 +67,8 @@ void readTransform(Object& o, const nlohmann::json& e, const std::string& file, 
     if (!q.is_array() || q.size() != 4) fail(file, path, "\"rotation\" must be a quaternion [x, y, z, w]");
     for (auto& n : q)
       if (!n.is_number()) fail(file, path, "\"rotation\" must be a quaternion [x, y, z, w]");
-    o.localRotation() = glm::normalize(glm::quat(q[3].get<float>(), q[0].get<float>(), q[1].get<float>(), q[2].get<float>()));
+    o.localRotation() =
+        glm::normalize(glm::quat(q[3].get<float>(), q[0].get<float>(), q[1].get<float>(), q[2].get<float>()));
   }
   if (e.contains("rect")) {
     const auto& r = e["rect"];
@@ -167,7 +169,60 @@ std::vector<std::unique_ptr<Object>> buildScene(World& world, const SceneFile& s
       throw EngineError(scene.file + ": two root objects are named \"" + o->name() + "\"");
     roots.push_back(std::move(o));
   }
+  checkSceneLinks(world, roots, scene.file);
   return roots;
+}
+
+namespace {
+
+// Built trees at the paths they will have, then (some of) the world.
+class BuiltScope : public LinkScope {
+ public:
+  BuiltScope(World& world, bool persistentOnly) : world_(world), persistentOnly_(persistentOnly) {}
+  void add(std::string path, const Object& tree) { trees_.push_back({std::move(path), &tree}); }
+  Object* find(std::string_view path) const override {
+    for (const auto& [at, tree] : trees_) {
+      if (path == at) return const_cast<Object*>(tree);
+      if (path.size() > at.size() && path.starts_with(at) && path[at.size()] == '/')
+        return tree->find(path.substr(at.size() + 1));
+    }
+    if (!persistentOnly_) return world_.find(path);
+    // The scene being replaced goes; only what is kept across scenes stays.
+    size_t slash = path.find('/');
+    Object* root = world_.findRoot(path.substr(0, slash));
+    if (!root || !world_.isPersistent(*root)) return nullptr;
+    return slash == std::string_view::npos ? root : root->find(path.substr(slash + 1));
+  }
+
+ private:
+  World& world_;
+  bool persistentOnly_;
+  std::vector<std::pair<std::string, const Object*>> trees_;
+};
+
+void checkTree(const Object& o, const LinkScope& scope, const std::string& file, const std::string& path) {
+  for (const auto& c : o.components()) {
+    try {
+      c->checkLinks(scope);
+    } catch (const EngineError& e) {
+      fail(file, path, std::string(c->typeName()) + ": " + e.what());
+    }
+  }
+  for (const auto& ch : o.children()) checkTree(*ch, scope, file, path + "/" + ch->name());
+}
+
+}  // namespace
+
+void checkSceneLinks(World& world, const std::vector<std::unique_ptr<Object>>& roots, const std::string& file) {
+  BuiltScope scope(world, true);
+  for (const auto& r : roots) scope.add(r->name(), *r);
+  for (const auto& r : roots) checkTree(*r, scope, file, r->name());
+}
+
+void checkTemplateLinks(World& world, const Object& built, const std::string& atPath, const std::string& file) {
+  BuiltScope scope(world, false);
+  scope.add(atPath, built);
+  checkTree(built, scope, file, atPath);
 }
 
 }  // namespace engine

@@ -36,7 +36,15 @@ SceneFile readSceneFile(const std::filesystem::path& path);
 std::unique_ptr<Object> buildObject(World& world, const nlohmann::json& entry, const std::string& file,
                                     const std::string& parentPath);
 
-// Builds every root of a scene document.
+// Builds every root of a scene document and checks their links (see below).
 std::vector<std::unique_ptr<Object>> buildScene(World& world, const SceneFile& scene);
+
+// Checks what the components of built objects name elsewhere (a button's bound target
+// and operation), so a wrong binding stops the load instead of failing at a click. A
+// scene's links may reach its own roots and the world's persistent ones; a template's,
+// its own objects at the path they will have (atPath) and the whole world. A wrong one
+// is an EngineError naming the file, the object and what is wrong.
+void checkSceneLinks(World& world, const std::vector<std::unique_ptr<Object>>& roots, const std::string& file);
+void checkTemplateLinks(World& world, const Object& built, const std::string& atPath, const std::string& file);
 
 }  // namespace engine

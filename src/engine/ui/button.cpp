@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -38,6 +39,18 @@ void Button::configure(const Fields& f) {
     }
     if (l.target.empty() || l.operation.empty()) f.fail("onClick", "every entry needs a target and an operation");
     sceneListeners.push_back(std::move(l));
+  }
+}
+
+// A binding to a missing object or operation would only show when the player clicks.
+void Button::checkLinks(const LinkScope& scope) const {
+  for (const SceneListener& l : sceneListeners) {
+    Object* target = scope.find(l.target);
+    if (!target) throw EngineError("onClick: no object \"" + l.target + "\" for operation \"" + l.operation + "\"");
+    bool has = false;
+    for (const auto& c : target->components()) has = has || c->hasOperation(l.operation);
+    if (!has)
+      throw EngineError("onClick: no component of \"" + l.target + "\" has an operation \"" + l.operation + "\"");
   }
 }
 

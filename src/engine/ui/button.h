@@ -32,6 +32,7 @@ class Button : public Selectable, public PointerHandler, public ObjectWatcher {
     std::string argument;
   };
   void configure(const Fields& f) override;
+  void checkLinks(const LinkScope& scope) const override;
   void awake() override;
 
   // Runs the scene listeners, then those added by code. Does nothing while the button

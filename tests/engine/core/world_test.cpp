@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "probe.h"
 
@@ -186,10 +187,17 @@ TEST_F(WorldTest, BadSceneFilesNameTheFileAndTheObjectAndLoadNothing) {
     const char* mentions;
   };
   const Case cases[] = {
-      {"dup_child", "two children are named \"X\""}, {"missing_name", "P/?"},
-      {"bad_value", "P/Q"},                          {"unknown_type", "Nope"},
-      {"unknown_field", "lable"},                    {"not_json", "not valid JSON"},
+      {"dup_child", "two children are named \"X\""},
+      {"missing_name", "P/?"},
+      {"bad_value", "P/Q"},
+      {"unknown_type", "Nope"},
+      {"unknown_field", "lable"},
+      {"not_json", "not valid JSON"},
       {"absent", "cannot open"},
+      {"bad_binding", "\"Panel/shop\": Button: onClick"},
+      {"bad_binding", "operation \"OpenShop\""},
+      {"missing_target", "no object \"Panel/Nowhere\""},
+      {"binds_to_kept_root", "no object \"A/A1\""},
   };
   for (const auto& c : cases) {
     try {
@@ -203,6 +211,27 @@ TEST_F(WorldTest, BadSceneFilesNameTheFileAndTheObjectAndLoadNothing) {
     EXPECT_NE(world.find("C"), nullptr) << "the old scene stays after " << c.scene;
     EXPECT_EQ(world.scenes().current(), "second");
   }
+}
+
+TEST_F(WorldTest, ButtonBindingsReachTheirSceneAndWhatIsKeptAcrossScenes) {
+  world.scenes().loadNow("two_roots");
+  world.keepAcrossScenes(world.at("A"));
+  EXPECT_NO_THROW(world.scenes().loadNow("binds_to_kept_root"));
+
+  // A template's bindings may reach its own objects where it will sit, and the world.
+  auto& c = world.createObject("C");
+  c.add<Probe>();
+  EXPECT_NO_THROW(world.resources().instantiate("GoodButton", &c));
+  try {
+    world.resources().instantiate("BadButton", &c);
+    ADD_FAILURE() << "a template bound to a missing operation was made";
+  } catch (const engine::EngineError& e) {
+    std::string m = e.what();
+    EXPECT_NE(m.find("BadButton.json"), std::string::npos) << m;
+    EXPECT_NE(m.find("\"C/BadButton\""), std::string::npos) << m;
+    EXPECT_NE(m.find("\"Pnig\""), std::string::npos) << m;
+  }
+  EXPECT_EQ(c.find("BadButton"), nullptr);
 }
 
 TEST_F(WorldTest, BackgroundLoadHoldsActivationThenReplacesTheSceneKeepingPersistentRoots) {
