@@ -17,7 +17,9 @@ namespace {
 class Spinner : public engine::Component {
   MP_COMPONENT(Spinner)
  public:
-  Spinner() { bind("Tick", [this] { ++ticks; }); }
+  Spinner() {
+    bind("Tick", [this] { ++ticks; });
+  }
   void update() override { object().localRotation() *= glm::angleAxis(0.01f, glm::vec3(0, 1, 0)); }
   int ticks = 0;
 };

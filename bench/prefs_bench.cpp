@@ -44,12 +44,18 @@ void percentileLoop() {
     }
     int checkpoints = store.checkpointsDone() - checkpointsBefore;
     std::sort(us.begin(), us.end());
-    auto at = [&](double p) { return us[std::min(us.size() - 1, static_cast<size_t>(p * static_cast<double>(us.size())))]; };
-    std::printf("prefs write over %d writes on the game thread: median %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us\n",
-                kWrites, at(0.5), at(0.99), at(0.999), us.back());
-    std::printf("checkpoints run by the store's own thread meanwhile: %d (none inside a write: automatic checkpoints are off)\n",
-                checkpoints);
-    std::printf("targets: median <= 30 us, p99.9 <= 500 us: %s\n", at(0.5) <= 30 && at(0.999) <= 500 ? "met" : "MISSED");
+    auto at = [&](double p) {
+      return us[std::min(us.size() - 1, static_cast<size_t>(p * static_cast<double>(us.size())))];
+    };
+    std::printf(
+        "prefs write over %d writes on the game thread: median %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us\n",
+        kWrites, at(0.5), at(0.99), at(0.999), us.back());
+    std::printf(
+        "checkpoints run by the store's own thread meanwhile: %d (none inside a write: automatic checkpoints are "
+        "off)\n",
+        checkpoints);
+    std::printf("targets: median <= 30 us, p99.9 <= 500 us: %s\n",
+                at(0.5) <= 30 && at(0.999) <= 500 ? "met" : "MISSED");
   }
   fs::remove_all(dir);
 }

@@ -95,7 +95,8 @@ std::string fromBase64(const std::string& text) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
   };
   size_t pad = 0;
-  if (text.size() % 4 != 0) throw engine::EngineError("the enciphered text is not base64 (its length is not a multiple of 4)");
+  if (text.size() % 4 != 0)
+    throw engine::EngineError("the enciphered text is not base64 (its length is not a multiple of 4)");
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '=' && i + 2 >= text.size()) {
@@ -159,9 +160,7 @@ StringEncryption::StringEncryption(DesSettings settings) : settings_(std::move(s
   desCbc();  // fails here, at start-up, rather than at the first save
 }
 
-std::string StringEncryption::EncryptDES(const std::string& text) const {
-  return toBase64(run(settings_, text, true));
-}
+std::string StringEncryption::EncryptDES(const std::string& text) const { return toBase64(run(settings_, text, true)); }
 
 std::string StringEncryption::DecryptDES(const std::string& text) const {
   return run(settings_, fromBase64(text), false);

@@ -6,9 +6,7 @@
 
 namespace mp {
 
-bool AppCache::isChinese(const engine::Platform& platform) {
-  return platform.systemLanguage().starts_with("Chinese");
-}
+bool AppCache::isChinese(const engine::Platform& platform) { return platform.systemLanguage().starts_with("Chinese"); }
 
 bool AppCache::isChinese(engine::World& world) { return isChinese(world.platform()); }
 

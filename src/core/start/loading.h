@@ -23,7 +23,7 @@ class loading : public engine::Component {
   engine::Object* SelectGame = nullptr;  // "Select"
   engine::Button* select_cat_btn = nullptr;
   engine::Button* select_cat_btn_e = nullptr;
-  int cat_id = 0;  // set by the carousel
+  int cat_id = 0;                      // set by the carousel
   engine::Object* MoreRect = nullptr;  // "Start/more"
   bool IsStart = false;
   bool IsSelect = false;

@@ -2,9 +2,9 @@
 // file, the object and the field when the value is missing or of the wrong kind, and
 // fields nobody read are reported after configure, so typos do not pass silently.
 #pragma once
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,7 +30,7 @@ class Fields {
   std::string get(std::string_view key, const std::string& def) const;
   glm::vec2 get(std::string_view key, glm::vec2 def) const;
   glm::vec3 get(std::string_view key, glm::vec3 def) const;
-  glm::vec4 get(std::string_view key, glm::vec4 def) const;  // also "#rrggbb" or "#rrggbbaa"
+  glm::vec4 get(std::string_view key, glm::vec4 def) const;         // also "#rrggbb" or "#rrggbbaa"
   std::vector<std::string> getStrings(std::string_view key) const;  // [] when absent
   std::vector<float> getFloats(std::string_view key) const;
   std::vector<int> getInts(std::string_view key) const;

@@ -21,9 +21,9 @@ constexpr const char* kCallbackObject = "AndroidCallBack";
 
 // Adverts, the store page and other apps do not exist here: these calls need no answer.
 const std::set<std::string, std::less<>> kSilentMethods = {
-    "showBannerAD", "hideBannerAD",   "ShowAdInterstitial", "showSuccessAdBegin", "showSuccessAdEnd",
-    "PlayVideo",    "playRewardVideo", "showNativeAd",      "hideNativeAd",       "showOptAD",
-    "hideOptAD",    "More",            "showOffer",         "comment",            "queryPurchasesInApp"};
+    "showBannerAD",    "hideBannerAD", "ShowAdInterstitial", "showSuccessAdBegin", "showSuccessAdEnd", "PlayVideo",
+    "playRewardVideo", "showNativeAd", "hideNativeAd",       "showOptAD",          "hideOptAD",        "More",
+    "showOffer",       "comment",      "queryPurchasesInApp"};
 
 bool sameContent(const fs::path& a, const fs::path& b) {
   std::error_code ec;
@@ -82,7 +82,8 @@ void DesktopHost::track(const std::vector<std::string>& args) {
     return;
   }
   double now = now_ ? now_() : static_cast<double>(std::time(nullptr));
-  nlohmann::json line{{"time", static_cast<long long>(now)}, {"token", args[0]}, {"price", args.size() > 1 ? args[1] : ""}};
+  nlohmann::json line{
+      {"time", static_cast<long long>(now)}, {"token", args[0]}, {"price", args.size() > 1 ? args[1] : ""}};
   std::error_code ec;
   fs::create_directories(dataFolder_, ec);
   std::ofstream out(analyticsFile(), std::ios::app);

@@ -60,8 +60,7 @@ std::string stampOf(std::time_t t) {
 
 }  // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& dataFolder)
-    : SqlitePrefsStore(dataFolder, Options{}) {}
+SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& dataFolder) : SqlitePrefsStore(dataFolder, Options{}) {}
 
 SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& dataFolder, Options options)
     : folder_(dataFolder), file_(dataFolder / "prefs.sqlite"), options_(std::move(options)) {
@@ -106,8 +105,8 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 
 bool SqlitePrefsStore::openAndLoad(std::string& why) {
   values_.clear();
-  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
   auto fail = [&](int code, const std::string& what) -> bool {
     closeDb();
@@ -127,7 +126,8 @@ bool SqlitePrefsStore::openAndLoad(std::string& why) {
   std::vector<std::string> rows;
   rc = runPragma(db_, "PRAGMA quick_check", rows, error);
   if (rc != SQLITE_OK) return fail(rc, error);
-  if (rows.size() != 1 || rows[0] != "ok") return fail(SQLITE_CORRUPT, "integrity check: " + (rows.empty() ? "" : rows[0]));
+  if (rows.size() != 1 || rows[0] != "ok")
+    return fail(SQLITE_CORRUPT, "integrity check: " + (rows.empty() ? "" : rows[0]));
 
   rows.clear();
   rc = runPragma(db_, "PRAGMA journal_mode=WAL", rows, error);
@@ -155,7 +155,8 @@ bool SqlitePrefsStore::openAndLoad(std::string& why) {
   sqlite3_stmt* st = nullptr;
   rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
   // A prefs table of another shape is not our store.
-  if (rc != SQLITE_OK) return fail(SQLITE_CORRUPT, std::string("the prefs table has another shape: ") + sqlite3_errmsg(db_));
+  if (rc != SQLITE_OK)
+    return fail(SQLITE_CORRUPT, std::string("the prefs table has another shape: ") + sqlite3_errmsg(db_));
   std::string bad;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     if (sqlite3_column_type(st, 0) != SQLITE_TEXT) {
@@ -175,8 +176,8 @@ bool SqlitePrefsStore::openAndLoad(std::string& why) {
     } else if (kind == kFloat && type == SQLITE_FLOAT) {
       values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
     } else if (kind == kString && type == SQLITE_TEXT) {
-      values_.emplace(std::move(key),
-                      std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), sqlite3_column_bytes(st, 2)));
+      values_.emplace(std::move(key), std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                                                  sqlite3_column_bytes(st, 2)));
     } else {
       bad = "the row \"" + key + "\" holds a value that is not of its kind";
       break;
@@ -195,14 +196,21 @@ bool SqlitePrefsStore::openAndLoad(std::string& why) {
 void SqlitePrefsStore::prepare() {
   auto make = [&](const char* sql, sqlite3_stmt*& out) {
     int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr);
-    if (rc != SQLITE_OK) throw EngineError("cannot prepare the store's writes in " + file_.string() + ": " + sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK)
+      throw EngineError("cannot prepare the store's writes in " + file_.string() + ": " + sqlite3_errmsg(db_));
   };
-  make("INSERT INTO prefs(key, kind, value) VALUES(?1, 0, ?2) ON CONFLICT(key) DO UPDATE SET kind = 0, value = excluded.value",
-       upsertInt_);
-  make("INSERT INTO prefs(key, kind, value) VALUES(?1, 1, ?2) ON CONFLICT(key) DO UPDATE SET kind = 1, value = excluded.value",
-       upsertFloat_);
-  make("INSERT INTO prefs(key, kind, value) VALUES(?1, 2, ?2) ON CONFLICT(key) DO UPDATE SET kind = 2, value = excluded.value",
-       upsertString_);
+  make(
+      "INSERT INTO prefs(key, kind, value) VALUES(?1, 0, ?2) ON CONFLICT(key) DO UPDATE SET kind = 0, value = "
+      "excluded.value",
+      upsertInt_);
+  make(
+      "INSERT INTO prefs(key, kind, value) VALUES(?1, 1, ?2) ON CONFLICT(key) DO UPDATE SET kind = 1, value = "
+      "excluded.value",
+      upsertFloat_);
+  make(
+      "INSERT INTO prefs(key, kind, value) VALUES(?1, 2, ?2) ON CONFLICT(key) DO UPDATE SET kind = 2, value = "
+      "excluded.value",
+      upsertString_);
   make("DELETE FROM prefs WHERE key = ?1", delete_);
 }
 
@@ -266,8 +274,8 @@ std::string SqlitePrefsStore::getString(const std::string& key, const std::strin
 }
 
 void SqlitePrefsStore::writeFailed(const std::string& key, const char* what, int rc) {
-  throw EngineError("could not save \"" + key + "\" (" + what + ") in " + file_.string() + ": " +
-                    sqlite3_errmsg(db_) + " [" + sqlite3_errstr(rc) + "]");
+  throw EngineError("could not save \"" + key + "\" (" + what + ") in " + file_.string() + ": " + sqlite3_errmsg(db_) +
+                    " [" + sqlite3_errstr(rc) + "]");
 }
 
 void SqlitePrefsStore::setInt(const std::string& key, int value) {
@@ -378,7 +386,8 @@ void SqlitePrefsStore::startCheckpointThread() {
       if (rc == SQLITE_OK)
         checkpointsDone_.fetch_add(1);
       else if (rc != SQLITE_BUSY)
-        logWarning("the saved game's log in " + file_.string() + " could not be folded back yet: " + sqlite3_errmsg(ck));
+        logWarning("the saved game's log in " + file_.string() +
+                   " could not be folded back yet: " + sqlite3_errmsg(ck));
       checkpointAsked_.store(false);
     }
     sqlite3_close_v2(ck);

@@ -76,8 +76,9 @@ int runHeadless(int argc, char** argv) {
   Args args;
   std::string problem;
   if (!parseArgs(argc, argv, args, problem)) {
-    std::cerr << "meadowpurrs: " << problem << "\n"
-              << "usage: meadowpurrs --headless --script FILE [--data-dir DIR] [--lang zh|en] [--seed N] [--screen WxH]\n";
+    std::cerr
+        << "meadowpurrs: " << problem << "\n"
+        << "usage: meadowpurrs --headless --script FILE [--data-dir DIR] [--lang zh|en] [--seed N] [--screen WxH]\n";
     return 2;
   }
   std::ifstream in(args.script);

@@ -1,8 +1,8 @@
 // The new-game values: every key, its kind and value, in the order they are written, and
 // the keys of an earlier game that the step leaves alone.
-#include <gtest/gtest.h>
-
 #include "core/saved_state/new_game.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,11 +28,11 @@ TEST(NewGame, WritesEveryStartingValueInOrder) {
   OrderedPrefs prefs;
   mp::writeNewGame(prefs, 2);
   std::vector<std::string> expected{
-      "player_cat1=\"cat1\"",    "player_cat1_catid=2",   "cat1_newplay_step=0",   "cat1_state_eat=20",
-      "cat1_state_play=20",      "cat1_state_sleep=20",   "cat1_state_bathe=20",   "cat1_state_shit=20",
-      "cat1_coin_golds=0",       "cat1_coin_money=10",    "cat1_coin_magic=0",     "cat1_setting_music=0",
-      "cat1_setting_sound=0",    "cat1_property_cid=0",   "cat1_property_exp=0",   "cat1_property_level=1",
-      "cat1_prop_food=0",        "cat1_prop_litter=0",    "cat1_prop_flowerbath=0", "cat1_magic_count=2"};
+      "player_cat1=\"cat1\"", "player_cat1_catid=2", "cat1_newplay_step=0",    "cat1_state_eat=20",
+      "cat1_state_play=20",   "cat1_state_sleep=20", "cat1_state_bathe=20",    "cat1_state_shit=20",
+      "cat1_coin_golds=0",    "cat1_coin_money=10",  "cat1_coin_magic=0",      "cat1_setting_music=0",
+      "cat1_setting_sound=0", "cat1_property_cid=0", "cat1_property_exp=0",    "cat1_property_level=1",
+      "cat1_prop_food=0",     "cat1_prop_litter=0",  "cat1_prop_flowerbath=0", "cat1_magic_count=2"};
   EXPECT_EQ(prefs.writes, expected);
 }
 

@@ -1,7 +1,7 @@
 // Mirroring a record's fields into the store and back.
-#include <gtest/gtest.h>
-
 #include "core/saved_state/prefs_store_extend.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

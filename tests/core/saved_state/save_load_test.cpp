@@ -1,11 +1,12 @@
 // Enciphered saved values, DES itself, and where its key comes from.
+#include "core/saved_state/save_load.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <climits>
 #include <fstream>
 
-#include "core/saved_state/save_load.h"
 #include "engine/core/log.h"
 
 namespace fs = std::filesystem;
@@ -18,8 +19,8 @@ TEST(StringEncryption, MatchesTheStandardDesCbcExample) {
   // The DES-CBC example of FIPS 81: key 0123456789abcdef, IV 1234567890abcdef.
   const unsigned char key[] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
   const unsigned char iv[] = {0x12, 0x34, 0x56, 0x78, 0x90, 0xab, 0xcd, 0xef};
-  mp::StringEncryption des({std::string(reinterpret_cast<const char*>(key), 8),
-                            std::string(reinterpret_cast<const char*>(iv), 8)});
+  mp::StringEncryption des(
+      {std::string(reinterpret_cast<const char*>(key), 8), std::string(reinterpret_cast<const char*>(iv), 8)});
   std::string cipher = des.EncryptDES("Now is the time for all ");
   // Three full blocks and one block of padding, in base64.
   EXPECT_EQ(cipher.substr(0, 32), "5cfN3ocr8nxD6TQAjDicD2g3iEmafAX2");
@@ -28,8 +29,8 @@ TEST(StringEncryption, MatchesTheStandardDesCbcExample) {
 
 TEST(StringEncryption, RoundTripsAndRejectsWhatItDidNotWrite) {
   mp::StringEncryption des(kSettings);
-  for (std::string text : {std::string(""), std::string("7"), std::string("喵喵 meow"), std::string(1000, 'z'),
-                           std::string("a\0b", 3)})
+  for (std::string text :
+       {std::string(""), std::string("7"), std::string("喵喵 meow"), std::string(1000, 'z'), std::string("a\0b", 3)})
     EXPECT_EQ(des.DecryptDES(des.EncryptDES(text)), text);
 
   mp::StringEncryption other({"0therkey", "iv-8char"});
@@ -37,10 +38,8 @@ TEST(StringEncryption, RoundTripsAndRejectsWhatItDidNotWrite) {
     const char* name;
     std::string text;
   };
-  std::vector<Case> bad{{"not base64", "@@@@"},
-                        {"length", "abc"},
-                        {"padding inside", "ab==cdef"},
-                        {"half a block", "QUJD"}};
+  std::vector<Case> bad{
+      {"not base64", "@@@@"}, {"length", "abc"}, {"padding inside", "ab==cdef"}, {"half a block", "QUJD"}};
   for (auto& c : bad) EXPECT_THROW(des.DecryptDES(c.text), engine::EngineError) << c.name;
   // A text enciphered with another key does not come back as the original.
   std::string foreign = other.EncryptDES("1234");

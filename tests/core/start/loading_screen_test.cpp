@@ -97,9 +97,8 @@ TEST(CanvasFit, WideScreensWidenThePlayRoomAndMatchByHeight) {
     glm::ivec2 screen;
     float playroomX, match;
   };
-  for (const Case& c : {Case{{1920, 1080}, 1.0f, 1.0f}, Case{{2400, 1080}, 1.2f, 1.0f},
-                        Case{{1600, 1200}, 1.0f, 0.0f}, Case{{2560, 1600}, 1.2f, 0.0f},
-                        Case{{1440, 1080}, 1.0f, 0.0f}}) {
+  for (const Case& c : {Case{{1920, 1080}, 1.0f, 1.0f}, Case{{2400, 1080}, 1.2f, 1.0f}, Case{{1600, 1200}, 1.0f, 0.0f},
+                        Case{{2560, 1600}, 1.2f, 0.0f}, Case{{1440, 1080}, 1.0f, 0.0f}}) {
     TestWorldOptions o;
     o.screen = c.screen;
     TestWorld tw(o);

@@ -130,8 +130,8 @@ TEST(StartScreen, FirstStartChoosesAKittenAndWritesTheNewGameIntoTheHouse) {
   EXPECT_EQ(snapshot["MoreIconAD"], Value(1));
   EXPECT_EQ(s.tw.world().errors(), std::vector<std::string>{});  // every sprite, clip and path was found
 
-  EXPECT_TRUE(s.runUntilScene("playball")) << "still in " << s.scene() << ": "
-                                           << (s.tw.world().errors().empty() ? "" : s.tw.world().errors().back());
+  EXPECT_TRUE(s.runUntilScene("playball"))
+      << "still in " << s.scene() << ": " << (s.tw.world().errors().empty() ? "" : s.tw.world().errors().back());
   // The start screen's music played through the loading screen; the house has its own.
   int musics = 0;
   for (auto* root : s.tw.world().roots())
@@ -202,14 +202,13 @@ TEST(StartScreen, HostCallsOfTheSetUpOnEachScreen) {
     glm::ivec2 screen;
     std::vector<std::string> opt;
   };
-  for (const Case& c : {Case{{1920, 1080}, {"1720", "1720", "200", "200"}},
-                        Case{{2400, 1080}, {"2150", "2200", "250", "250"}},
-                        Case{{1280, 720}, {"1147", "980", "133", "133"}}}) {
+  for (const Case& c :
+       {Case{{1920, 1080}, {"1720", "1720", "200", "200"}}, Case{{2400, 1080}, {"2150", "2200", "250", "250"}},
+        Case{{1280, 720}, {"1147", "980", "133", "133"}}}) {
     TestWorldOptions o;
     o.screen = c.screen;
     StartScreen s(o);
-    const std::vector<engine::HostCall> expected = {
-        {"showOptAD", c.opt}, {"showBannerAD", {}}, {"HasMore", {}}};
+    const std::vector<engine::HostCall> expected = {{"showOptAD", c.opt}, {"showBannerAD", {}}, {"HasMore", {}}};
     EXPECT_EQ(s.tw.host().calls, expected) << c.screen.x << "x" << c.screen.y;
   }
 }

@@ -26,7 +26,9 @@ class Probe : public engine::Component {
     ++updates;
   }
   void onDestroy() override { journal().push_back("destroy " + label); }
-  void onApplicationPause(bool paused) override { journal().push_back(std::string(paused ? "pause " : "resume ") + label); }
+  void onApplicationPause(bool paused) override {
+    journal().push_back(std::string(paused ? "pause " : "resume ") + label);
+  }
   std::string label = "?";
   bool logUpdates = true;
   int updates = 0;

@@ -1,5 +1,7 @@
 // The SQLite preference store: kinds and defaults, write-through across reopening, a
 // crash in the middle of a burst, stores that cannot be read, and a second copy.
+#include "engine/prefs/sqlite_prefs_store.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -12,8 +14,6 @@
 #include <fstream>
 #include <random>
 #include <sstream>
-
-#include "engine/prefs/sqlite_prefs_store.h"
 
 namespace fs = std::filesystem;
 using engine::SqlitePrefsStore;
@@ -35,9 +35,7 @@ class SqlitePrefsStoreTest : public ::testing::Test {
     ss << in.rdbuf();
     return ss.str();
   }
-  static void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-  }
+  static void writeFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
   // SQLite's own verdict on a file, independent of the store.
   static std::string integrityOf(const fs::path& p) {
     sqlite3* db = nullptr;
@@ -83,10 +81,13 @@ TEST_F(SqlitePrefsStoreTest, DefaultsPresenceAndKindsOfEachValue) {
 }
 
 TEST_F(SqlitePrefsStoreTest, EveryWriteIsThereAfterReopening) {
-  std::map<std::string, engine::PrefsStore::Value> expected{
-      {"int_min", INT_MIN}, {"int_max", INT_MAX}, {"float", 0.1f},         {"tiny", 1e-30f},
-      {"text", "喵 cat\n\"quoted\" ' ; DROP TABLE prefs; --"},          {"nul", std::string("a\0b", 3)},
-      {"kind_changed", 3.0f}};
+  std::map<std::string, engine::PrefsStore::Value> expected{{"int_min", INT_MIN},
+                                                            {"int_max", INT_MAX},
+                                                            {"float", 0.1f},
+                                                            {"tiny", 1e-30f},
+                                                            {"text", "喵 cat\n\"quoted\" ' ; DROP TABLE prefs; --"},
+                                                            {"nul", std::string("a\0b", 3)},
+                                                            {"kind_changed", 3.0f}};
   {
     SqlitePrefsStore store(dir);
     store.setInt("kind_changed", 1);
@@ -153,9 +154,11 @@ TEST_F(SqlitePrefsStoreTest, ProcessKilledInABurstKeepsEveryCommittedWrite) {
         ASSERT_TRUE(ok) << prefix << (i % period) << ": write " << i << " of " << last;
       }
     };
-    check("n", 5000, [](int i) { return i; }, [&](const std::string& k) { return store.getInt(k); });
-    check("s", 300, [](int i) { return static_cast<size_t>(i % 700); },
-          [&](const std::string& k) { return store.getString(k).size(); });
+    check(
+        "n", 5000, [](int i) { return i; }, [&](const std::string& k) { return store.getInt(k); });
+    check(
+        "s", 300, [](int i) { return static_cast<size_t>(i % 700); },
+        [&](const std::string& k) { return store.getString(k).size(); });
   }
 }
 

@@ -1,5 +1,7 @@
 // Playing like a player: clicks reach the interface first, taps reach the 3D ray, and a
 // tap on the interface never also reaches the room behind it.
+#include "engine/script/driver.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/component.h"
@@ -9,7 +11,6 @@
 #include "engine/physics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/script/driver.h"
 #include "engine/script/ui_probe.h"
 #include "engine/ui/button.h"
 
@@ -23,7 +24,8 @@ class TapRecorder : public engine::Component {
     auto& in = world().input();
     if (!in.pointerWentDown() || in.pointerOverInterface()) return;
     auto* cam = engine::Camera::main(world());
-    if (auto hit = world().physics().raycast(cam->screenPointToRay(in.pointerPosition()))) taps.push_back(hit->object->name());
+    if (auto hit = world().physics().raycast(cam->screenPointToRay(in.pointerPosition())))
+      taps.push_back(hit->object->name());
   }
   std::vector<std::string> taps;
 };

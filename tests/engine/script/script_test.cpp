@@ -1,4 +1,6 @@
 // The headless script contract: commands, expectations and how a failure is reported.
+#include "engine/script/script.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/host/host_activity.h"
 #include "engine/prefs/prefs_store.h"
-#include "engine/script/script.h"
 #include "support/test_world.h"
 
 namespace {
@@ -37,10 +38,10 @@ TEST(ScriptParse, QuotesGroupWordsAndCommentsEnd) {
 }
 
 TEST_F(ScriptTest, StoreCommandsCompareNumbersAsNumbers) {
-  auto r = run(
-      "set gold int 12\nset rate float 2.5\nset name string cat1\n"
-      "expect gold 12\nexpect gold 12.0\nexpect rate 2.5\nexpect name cat1\nexpect other absent\n"
-      "print gold\nprint other\n");
+  auto r =
+      run("set gold int 12\nset rate float 2.5\nset name string cat1\n"
+          "expect gold 12\nexpect gold 12.0\nexpect rate 2.5\nexpect name cat1\nexpect other absent\n"
+          "print gold\nprint other\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "gold=12\nother absent\n");
 }
