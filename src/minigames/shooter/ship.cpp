@@ -59,8 +59,6 @@ void Player::onTriggerEnter2D(engine::Collider2D& other) {
 
 void Player::hurt() {
   HurtTime = 1;
-  // Off for the safe second, so what still touches the ship then does not count.
-  if (auto* c = object().get<engine::Collider2D>()) c->setEnabled(false);
   setHurtBg(true);
   for (double t : kFlashOn) invoke("HurtBgShow", t);
   for (double t : kFlashOff) invoke("HurtBgHide", t);
