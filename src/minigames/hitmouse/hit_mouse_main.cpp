@@ -158,7 +158,7 @@ void HitMouseMain::ChangeGameState() {
 
 void HitMouseMain::MouseEntered(Mouse& mouse, int roadIndex) {
   CanClick = true;
-  CurrentMouse = &mouse;
+  CurrentMouse = mouse;
   MouseIndex = roadIndex;
 }
 
@@ -244,7 +244,7 @@ void HitMouseMain::ResetEvent() {
   mMousePool->ResetEvent();
   CanClick = false;
   MouseIndex = -1;
-  CurrentMouse = nullptr;
+  CurrentMouse.reset();
   stopRoutines();
   CloseEvent();
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "minigames/hitmouse/mouse.h"
 
 namespace engine {
 class Text;
@@ -16,7 +18,6 @@ class Button;
 
 namespace mp {
 
-class Mouse;
 class MousePool;
 class MouseSound;
 class PlayerCat;
@@ -53,7 +54,7 @@ class HitMouseMain : public engine::Component {
   engine::Object* nCamear = nullptr;
 
   glm::vec3 CatPos{0.0f};
-  Mouse* CurrentMouse = nullptr;
+  engine::Handle<Mouse> CurrentMouse;
   int MouseIndex = -1;
   float minute = 2;
   float second = 0;

@@ -96,8 +96,8 @@ void JigsawManager::ShowJigsaw() {
   sound(sound::kPanelOpen);
   finish_count = 0;
   removePieces();
-  if (TagPicture) TagPicture->destroy();
-  TagPicture = nullptr;
+  if (engine::Object* piece = TagPicture.get()) piece->destroy();
+  TagPicture.reset();
   NewPicture();
   create_piece();
   Finish_btn->parent()->setActive(true);
@@ -121,8 +121,8 @@ void JigsawManager::NewPicture() {
 }
 
 void JigsawManager::removePieces() {
-  for (engine::Object* piece : got_jigsaws)
-    if (piece) piece->destroy();
+  for (auto& placed : got_jigsaws)
+    if (engine::Object* piece = placed.get()) piece->destroy();
   got_jigsaws.clear();
 }
 
@@ -161,7 +161,7 @@ void JigsawManager::PathDistance(engine::Object& cur_collider) {
     if (auto* drag = cur_collider.get<UGUIDrag>()) drag->setEnabled(false);
     if (auto* c = cur_collider.get<engine::Collider2D>()) c->setEnabled(false);
     got_jigsaws.push_back(&cur_collider);
-    if (TagPicture == &cur_collider) TagPicture = nullptr;
+    if (TagPicture == &cur_collider) TagPicture.reset();
     ++finish_count;
     if (finish_count == kPieces) {
       finish_count = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
@@ -28,14 +29,14 @@ class JigsawManager : public engine::Component {
   void start() override;
   void onDestroy() override;
 
-  std::vector<engine::Object*> Jigsaws;  // the nine slots, then "white"
-  int Jigswa_No = 2;                     // 0 dog, 1 cat, 2 fish
-  std::vector<int> cur_jigsaw;           // pieces still to come, in order
-  engine::Object* TagPicture = nullptr;  // the loose piece
+  std::vector<engine::Object*> Jigsaws;       // the nine slots, then "white"
+  int Jigswa_No = 2;                          // 0 dog, 1 cat, 2 fish
+  std::vector<int> cur_jigsaw;                // pieces still to come, in order
+  engine::Handle<engine::Object> TagPicture;  // the loose piece
   int TagPictureId = 0;
   int CurPictureId = 0;
   std::string ColliderName;
-  std::vector<engine::Object*> got_jigsaws;
+  std::vector<engine::Handle<engine::Object>> got_jigsaws;
   int finish_count = 0;
   int JigsawCount = 0;
   engine::Object* jigsaw_manager = nullptr;  // the "Jigsaw" panel
