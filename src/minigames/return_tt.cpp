@@ -6,9 +6,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
-#include "host/audio/audio_controller.h"
-#include "host/audio/sound_ids.h"
-#include "host/game_pay.h"
+#include "media/audio/audio_controller.h"
+#include "media/audio/sound_ids.h"
+#include "media/game_pay.h"
 #include "minigames/jigsaw/jigsaw_manager.h"
 #include "minigames/shooter/outer_space.h"
 
@@ -28,9 +28,9 @@ void houseMusic(engine::World& world) {
 }
 
 void showBannerUnlessUp(engine::World& world) {
-  if (!GameRoot::inst || GameRoot::inst->IsBannerAD) return;
+  if (!GameRoot::inst || GameRoot::inst->IsBannerAD()) return;
   GamePay::GetInstance(world).MyShowToast();
-  GameRoot::inst->IsBannerAD = true;
+  GameRoot::inst->IsBannerAD(true);
 }
 }  // namespace
 
@@ -108,7 +108,7 @@ void ReturnTTScript::CloseLittleGameReturnNO() {
   object().parent()->setActive(false);
   if (jigsaw || chooser) return;
   GameRoot& root = *GameRoot::inst;
-  if (root.isLockAction() && root.roomid != kPlayRoom) showBannerUnlessUp(w);
+  if (root.isLockAction() && root.roomid() != kPlayRoom) showBannerUnlessUp(w);
 }
 
 }  // namespace mp

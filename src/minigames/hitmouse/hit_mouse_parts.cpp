@@ -9,7 +9,7 @@
 #include "engine/host/host_activity.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
-#include "host/host_protocol.h"
+#include "media/host_protocol.h"
 #include "minigames/hitmouse/hit_mouse_main.h"
 #include "minigames/hitmouse/mouse.h"
 #include "minigames/hitmouse/mouse_tooltip.h"

@@ -12,9 +12,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
-#include "host/audio/audio_controller.h"
-#include "host/audio/sound_ids.h"
-#include "host/game_pay.h"
+#include "media/audio/audio_controller.h"
+#include "media/audio/sound_ids.h"
+#include "media/game_pay.h"
 
 namespace mp {
 
@@ -166,7 +166,7 @@ void JigsawManager::PathDistance(engine::Object& cur_collider) {
     if (finish_count == kPieces) {
       finish_count = 0;
       if (GameRoot::inst)
-        for (engine::Component* task : GameRoot::inst->cur_tasks)
+        for (engine::Component* task : GameRoot::inst->cur_tasks())
           if (task) task->callOperation("IsFinish", std::to_string(kPuzzleTask));
       sound(sound::kJigsawDone);
       ++JigsawCount;
@@ -208,9 +208,9 @@ void JigsawManager::FinishGotReward() {
 void JigsawManager::CloseJigsaw() {
   if (GameRoot::inst) {
     GameRoot::inst->CloseSignReward();
-    if (!GameRoot::inst->IsBannerAD) {
+    if (!GameRoot::inst->IsBannerAD()) {
       GamePay::GetInstance(world()).MyShowToast();
-      GameRoot::inst->IsBannerAD = true;
+      GameRoot::inst->IsBannerAD(true);
     }
   }
 }

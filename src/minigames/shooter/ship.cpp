@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/rect_layout.h"
-#include "host/host_protocol.h"
+#include "media/host_protocol.h"
 #include "minigames/return_tt.h"
 #include "minigames/shooter/enemy.h"
 #include "minigames/shooter/outer_space.h"
