@@ -5,6 +5,7 @@
 #include "core/start/app_cache.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "media/audio/audio_controller.h"
 #include "media/audio/sound_ids.h"
@@ -48,6 +49,11 @@ void ReturnTTScript::bindParts() {
   ReturnBox = &object().at("Box");
   ReturnBtn = &object().at("Btn");
   CurText = &object().at("Box/Text").require<engine::Text>();
+  // The panel answers its own buttons, wherever it is placed.
+  for (const char* yes : {"YES", "YES (1)"})
+    ReturnBtn->at(yes).require<engine::Button>().onClick.add([this] { CloseLittleGameReturnYES(); });
+  for (const char* no : {"NO", "NO (1)"})
+    ReturnBtn->at(no).require<engine::Button>().onClick.add([this] { CloseLittleGameReturnNO(); });
   bound_ = true;
 }
 
