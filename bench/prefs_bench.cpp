@@ -1,7 +1,8 @@
 // The preference store's write and read costs on the game's thread. The first part is a
 // plain loop of 20,000 writes with percentiles, the way the game writes while a need
-// fills (a few keys over and over, now and then another one); then Google Benchmark's
-// figures for one write and one read.
+// fills (a few keys over and over, now and then another one); the second a burst of
+// 120,000 writes that watches how large the log grows; then Google Benchmark's figures
+// for one write and one read.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -56,6 +57,28 @@ void percentileLoop() {
         checkpoints);
     std::printf("targets: median <= 30 us, p99.9 <= 500 us: %s\n",
                 at(0.5) <= 30 && at(0.999) <= 500 ? "met" : "MISSED");
+  }
+  fs::remove_all(dir);
+}
+
+// The log must stay small however hard the game writes: a burst with no quiet moment.
+void burstLoop() {
+  fs::path dir = freshFolder();
+  {
+    engine::SqlitePrefsStore store(dir);
+    for (int i = 0; i < 100; ++i) store.setString("cat1_items_" + std::to_string(i), std::string(60, 'v'));
+    constexpr int kWrites = 120000;
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < kWrites; ++i) {
+      store.setInt(i % 2 ? "cat1_state_eat" : "cat1_property_exp", i);
+      if (i % 500 == 0) {
+        std::error_code ec;
+        std::uintmax_t size = fs::file_size(dir / "prefs.sqlite-wal", ec);
+        if (!ec) largest = std::max(largest, size);
+      }
+    }
+    std::printf("largest log in a burst of %d writes: %.2f MB (target: under 4 MB): %s\n", kWrites,
+                static_cast<double>(largest) / 1048576.0, largest < 4u * 1048576u ? "met" : "MISSED");
   }
   fs::remove_all(dir);
 }
@@ -125,6 +148,7 @@ BENCHMARK(BM_PrefsHasKey);
 
 int main(int argc, char** argv) {
   percentileLoop();
+  burstLoop();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

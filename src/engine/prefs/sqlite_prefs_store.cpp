@@ -1,61 +1,38 @@
+// Opening the store, reading every row into memory, and writing through (or holding the
+// writes the disk refuses). The checkpoint thread lives in prefs_checkpoint.cpp, keeping
+// an unreadable store aside and reading back what it can in prefs_salvage.cpp.
 #include "engine/prefs/sqlite_prefs_store.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <vector>
 
+#include "engine/prefs/sqlite_util.h"
+
 namespace engine {
+
+using namespace sqlite_util;
 
 namespace {
 
-bool isUnreadable(int rc) {
-  int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-// Runs one statement that may answer rows; collects the first column of each row.
-int runPragma(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::string& error) {
-  sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  if (rc != SQLITE_OK) {
-    error = sqlite3_errmsg(db);
-    return rc;
+const char* troubleWords(WriteTrouble t) {
+  switch (t) {
+    case WriteTrouble::DiskFull:
+      return "the disk is full";
+    case WriteTrouble::ReadOnly:
+      return "the disk or folder is read-only";
+    case WriteTrouble::Other:
+      return "the disk refused the write";
+    case WriteTrouble::None:
+      break;
   }
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    auto* text = sqlite3_column_text(st, 0);
-    rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-  }
-  if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
-  sqlite3_finalize(st);
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-// The checkpoint thread holds SQLite's locks for a few microseconds at a time; a write that
-// meets one tries again at once instead of sleeping SQLite's default millisecond, and gives
-// up (and reports) only after about two seconds.
-int retryBriefly(void*, int count) {
-  if (count > 20000) return 0;
-  if (count < 100)
-    sched_yield();
-  else
-    usleep(100);
-  return 1;
-}
-
-std::string stampOf(std::time_t t) {
-  std::tm local{};
-  localtime_r(&t, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-  return buf;
+  return "";
 }
 
 }  // namespace
@@ -67,28 +44,15 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& dataFolder, Opti
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) throw EngineError("cannot create the data folder " + folder_.string() + ": " + ec.message());
-
-  // The lock lives beside the store and dies with the process, even on a crash.
-  auto lockPath = folder_ / "prefs.lock";
-  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (lockFd_ < 0) throw EngineError("cannot open " + lockPath.string() + ": " + std::strerror(errno));
-  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-    int err = errno;
-    ::close(lockFd_);
-    lockFd_ = -1;
-    if (err == EWOULDBLOCK)
-      throw PrefsLockedError("another Meadow Purrs is running on the data folder " + folder_.string() +
-                             "; close it first, or start this one with --data-dir and another folder");
-    throw EngineError("cannot lock " + lockPath.string() + ": " + std::strerror(err));
-  }
-
+  lockFolder();
   try {
     std::string why;
     if (!openAndLoad(why)) {
       moveAside(why);
       if (!openAndLoad(why)) throw EngineError("cannot make a new store " + file_.string() + ": " + why);
+      salvageFrom(movedAside_);
     }
-    startCheckpointThread();
+    if (!readOnly_) startCheckpointThread();
   } catch (...) {
     closeDb();
     ::close(lockFd_);
@@ -99,8 +63,27 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& dataFolder, Opti
 
 SqlitePrefsStore::~SqlitePrefsStore() {
   stopCheckpointThread();
+  if (!pending_.empty() && !retryPending())
+    logError("changes that could not be saved in " + file_.string() + " are lost (" + std::to_string(pending_.size()) +
+             "): " + troubleWords(trouble_));
   closeDb();
   if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void SqlitePrefsStore::lockFolder() {
+  // The lock is held on the data folder itself: a player tidying the folder cannot remove
+  // it while the game runs, and it dies with the process, even on a crash.
+  lockFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lockFd_ < 0) throw EngineError("cannot open the data folder " + folder_.string() + ": " + std::strerror(errno));
+  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    int err = errno;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    if (err == EWOULDBLOCK)
+      throw PrefsLockedError("another Meadow Purrs is running on the data folder " + folder_.string() +
+                             "; close it first, or start this one with --data-dir and another folder");
+    throw EngineError("cannot lock the data folder " + folder_.string() + ": " + std::strerror(err));
+  }
 }
 
 bool SqlitePrefsStore::openAndLoad(std::string& why) {
@@ -108,12 +91,15 @@ bool SqlitePrefsStore::openAndLoad(std::string& why) {
   int rc =
       sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
+  int sysErr = db_ ? sqlite3_system_errno(db_) : 0;
   auto fail = [&](int code, const std::string& what) -> bool {
     closeDb();
     if (isUnreadable(code)) {
       why = what;
       return false;
     }
+    // A disk that takes no writes still shows the saved game.
+    if (refusesWrites(code, sysErr) && std::filesystem::exists(file_)) return openReadOnly(why);
     throw EngineError("cannot open the saved game " + file_.string() + ": " + what);
   };
   if (rc != SQLITE_OK) return fail(rc, error);
@@ -122,41 +108,93 @@ bool SqlitePrefsStore::openAndLoad(std::string& why) {
   // Until the file has proved readable, closing must not fold or remove its log: a store
   // that is moved aside keeps its -wal exactly as it was.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    sysErr = EROFS;
+    return fail(SQLITE_READONLY, "the file cannot be written");
+  }
+  auto step = [&](const char* sql, std::vector<std::string>& rows) {
+    rows.clear();
+    int r = runPragma(db_, sql, rows, error);
+    sysErr = sqlite3_system_errno(db_);
+    return r;
+  };
 
   std::vector<std::string> rows;
-  rc = runPragma(db_, "PRAGMA quick_check", rows, error);
-  if (rc != SQLITE_OK) return fail(rc, error);
+  if ((rc = step("PRAGMA quick_check", rows)) != SQLITE_OK) return fail(rc, error);
   if (rows.size() != 1 || rows[0] != "ok")
     return fail(SQLITE_CORRUPT, "integrity check: " + (rows.empty() ? "" : rows[0]));
-
-  rows.clear();
-  rc = runPragma(db_, "PRAGMA journal_mode=WAL", rows, error);
-  if (rc != SQLITE_OK) return fail(rc, error);
+  // A new store gets small pages: each write adds one page to the log, so small pages keep
+  // the log small.
+  if ((rc = step("PRAGMA page_count", rows)) != SQLITE_OK) return fail(rc, error);
+  if (!rows.empty() && rows[0] == "0" && (rc = step("PRAGMA page_size=1024", rows)) != SQLITE_OK)
+    return fail(rc, error);
+  if ((rc = step("PRAGMA journal_mode=WAL", rows)) != SQLITE_OK) return fail(rc, error);
   if (rows.empty() || rows[0] != "wal") return fail(SQLITE_CANTOPEN, "the write-ahead log cannot be used here");
-  for (const char* sql : {"PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0"}) {
-    rows.clear();
-    rc = runPragma(db_, sql, rows, error);
-    if (rc != SQLITE_OK) return fail(rc, error);
-  }
+  for (const char* sql : {"PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0"})
+    if ((rc = step(sql, rows)) != SQLITE_OK) return fail(rc, error);
+
+  rc = exec(db_,
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+            " WITHOUT ROWID",
+            error);
+  sysErr = sqlite3_system_errno(db_);
+  if (rc != SQLITE_OK) return fail(rc, error);
+  int code = SQLITE_OK;
+  if (!loadRows(why, code, false)) return fail(code, why);
+
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  useSmallPages();
+  if ((rc = step("PRAGMA page_size", rows)) != SQLITE_OK) return fail(rc, error);
+  limitPages_ = std::max(64L, options_.logLimitBytes / std::max(512L, std::stol(rows.at(0))));
   // Our hook replaces SQLite's automatic checkpoint: it only wakes the checkpoint thread.
   sqlite3_wal_hook(db_, &SqlitePrefsStore::walHook, this);
+  prepare();
+  return true;
+}
 
-  char* msg = nullptr;
-  rc = sqlite3_exec(db_,
-                    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
-                    " WITHOUT ROWID",
-                    nullptr, nullptr, &msg);
-  if (rc != SQLITE_OK) {
-    error = msg ? msg : sqlite3_errstr(rc);
-    sqlite3_free(msg);
-    return fail(rc, error);
+bool SqlitePrefsStore::openReadOnly(std::string& why) {
+  // Without write access SQLite cannot make the log's index beside the file; a store
+  // closed cleanly has no log, so reading the file as it stands shows everything saved.
+  for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+    values_.clear();
+    std::string uri = "file:" + file_.string() + mode;
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    int code = rc;
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(db_, 1);
+      if (loadRows(why, code, true)) {
+        readOnly_ = true;
+        if (trouble_ != WriteTrouble::ReadOnly) {
+          ++troubleCount_;
+          logError("the saved game " + file_.string() + " is on a disk that takes no writes: it is read, and " +
+                   "changes stay in memory until it can be written");
+        }
+        trouble_ = WriteTrouble::ReadOnly;
+        return true;
+      }
+    } else {
+      why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    }
+    closeDb();
+    if (isUnreadable(code)) return false;
   }
+  throw EngineError("cannot read the saved game " + file_.string() + " on a read-only disk: " + why);
+}
 
+bool SqlitePrefsStore::loadRows(std::string& why, int& code, bool tableMayBeMissing) {
   sqlite3_stmt* st = nullptr;
-  rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
-  // A prefs table of another shape is not our store.
-  if (rc != SQLITE_OK)
-    return fail(SQLITE_CORRUPT, std::string("the prefs table has another shape: ") + sqlite3_errmsg(db_));
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = sqlite3_errmsg(db_);
+    // A store read from a read-only disk that never had its table holds nothing yet.
+    if (tableMayBeMissing && message.find("no such table") != std::string::npos) return true;
+    // A prefs table of another shape is not our store; a file that cannot be opened
+    // says nothing about its rows.
+    bool shape = (rc & 0xff) == SQLITE_ERROR || isUnreadable(rc);
+    code = shape ? SQLITE_CORRUPT : rc;
+    why = shape ? "the prefs table has another shape: " + message : message;
+    return false;
+  }
   std::string bad;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     if (sqlite3_column_type(st, 0) != SQLITE_TEXT) {
@@ -184,13 +222,25 @@ bool SqlitePrefsStore::openAndLoad(std::string& why) {
     }
   }
   if (bad.empty() && rc != SQLITE_DONE) bad = sqlite3_errmsg(db_);
-  int stepRc = rc;
   sqlite3_finalize(st);
-  if (!bad.empty()) return fail(stepRc == SQLITE_ROW || isUnreadable(stepRc) ? SQLITE_CORRUPT : stepRc, bad);
+  if (bad.empty()) return true;
+  code = rc == SQLITE_ROW || isUnreadable(rc) ? SQLITE_CORRUPT : rc;
+  why = bad;
+  return false;
+}
 
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  prepare();
-  return true;
+void SqlitePrefsStore::useSmallPages() {
+  std::vector<std::string> rows;
+  std::string error;
+  if (runPragma(db_, "PRAGMA page_size", rows, error) != SQLITE_OK || rows.empty() || std::stol(rows[0]) <= 1024)
+    return;
+  // A store from before small pages is rewritten once; the log is left only for that.
+  int rc = exec(db_, "PRAGMA journal_mode=DELETE; PRAGMA page_size=1024; VACUUM", error);
+  if (rc != SQLITE_OK) logWarning("the saved game " + file_.string() + " keeps its large pages: " + error);
+  rows.clear();
+  rc = runPragma(db_, "PRAGMA journal_mode=WAL", rows, error);
+  if (rc != SQLITE_OK || rows.empty() || rows[0] != "wal")
+    throw EngineError("the saved game " + file_.string() + " cannot go back to its write-ahead log: " + error);
 }
 
 void SqlitePrefsStore::prepare() {
@@ -223,35 +273,6 @@ void SqlitePrefsStore::closeDb() {
   db_ = nullptr;
 }
 
-void SqlitePrefsStore::moveAside(const std::string& why) {
-  closeDb();
-  std::time_t t = options_.now ? options_.now() : std::time(nullptr);
-  std::string base = "prefs.sqlite.corrupt-" + stampOf(t);
-  std::filesystem::path target;
-  for (int n = 0;; ++n) {
-    target = folder_ / (n == 0 ? base : base + "-" + std::to_string(n));
-    auto taken = [&](const char* suffix) { return std::filesystem::exists(target.string() + suffix); };
-    if (taken("") || taken("-wal") || taken("-shm")) continue;
-    // Never replaces a file that is already there.
-    if (renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
-      if (errno == EEXIST) continue;
-      throw EngineError("the saved game " + file_.string() + " could not be read (" + why +
-                        ") and could not be moved aside: " + std::strerror(errno));
-    }
-    break;
-  }
-  for (const char* suffix : {"-wal", "-shm"}) {
-    std::string from = file_.string() + suffix, to = target.string() + suffix;
-    if (!std::filesystem::exists(from)) continue;
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
-      throw EngineError("cannot move " + from + " aside to " + to + ": " + std::strerror(errno));
-  }
-  movedAside_ = target;
-  notice_ = "The saved game in " + file_.string() + " could not be read (" + why + "). It was kept as " +
-            target.filename().string() + " in the same folder, and a new game begins.";
-  logWarning(notice_);
-}
-
 int SqlitePrefsStore::getInt(const std::string& key, int def) const {
   auto it = values_.find(key);
   if (it == values_.end()) return def;
@@ -273,135 +294,112 @@ std::string SqlitePrefsStore::getString(const std::string& key, const std::strin
   return def;
 }
 
-void SqlitePrefsStore::writeFailed(const std::string& key, const char* what, int rc) {
-  throw EngineError("could not save \"" + key + "\" (" + what + ") in " + file_.string() + ": " + sqlite3_errmsg(db_) +
-                    " [" + sqlite3_errstr(rc) + "]");
+int SqlitePrefsStore::writeRow(const std::string& key, const std::optional<Value>& value) {
+  if (readOnly_) return SQLITE_READONLY;
+  sqlite3_stmt* st = delete_;
+  if (value) {
+    if (auto* i = std::get_if<int>(&*value)) {
+      st = upsertInt_;
+      sqlite3_bind_int(st, 2, *i);
+    } else if (auto* f = std::get_if<float>(&*value)) {
+      st = upsertFloat_;
+      sqlite3_bind_double(st, 2, *f);
+    } else {
+      const auto& s = std::get<std::string>(*value);
+      st = upsertString_;
+      sqlite3_bind_text(st, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+  }
+  sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-void SqlitePrefsStore::setInt(const std::string& key, int value) {
-  sqlite3_bind_text(upsertInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_int(upsertInt_, 2, value);
-  int rc = sqlite3_step(upsertInt_);
-  sqlite3_reset(upsertInt_);
-  if (rc != SQLITE_DONE) writeFailed(key, "an integer", rc);
-  values_.insert_or_assign(key, value);
+void SqlitePrefsStore::put(const std::string& key, std::optional<Value> value) {
+  int rc = writeRow(key, value);
+  if (value)
+    values_.insert_or_assign(key, *value);
+  else
+    values_.erase(key);
+  if (rc == SQLITE_OK) {
+    pending_.erase(key);
+    // The disk takes writes again: what waited goes now.
+    if (!pending_.empty()) retryPending();
+    return;
+  }
+  pending_.insert_or_assign(key, std::move(value));
+  noteTrouble(key, rc);
 }
 
-void SqlitePrefsStore::setFloat(const std::string& key, float value) {
-  sqlite3_bind_text(upsertFloat_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_double(upsertFloat_, 2, value);
-  int rc = sqlite3_step(upsertFloat_);
-  sqlite3_reset(upsertFloat_);
-  if (rc != SQLITE_DONE) writeFailed(key, "a float", rc);
-  values_.insert_or_assign(key, value);
+void SqlitePrefsStore::noteTrouble(const std::string& key, int rc) {
+  int sysErr = db_ ? sqlite3_system_errno(db_) : 0;
+  WriteTrouble kind = isFull(rc, sysErr)          ? WriteTrouble::DiskFull
+                      : refusesWrites(rc, sysErr) ? WriteTrouble::ReadOnly
+                                                  : WriteTrouble::Other;
+  if (trouble_ == kind) return;
+  if (trouble_ == WriteTrouble::None) ++troubleCount_;
+  trouble_ = kind;
+  // Logged once each time the trouble begins, not at every write that meets it.
+  logError("could not save \"" + key + "\" in " + file_.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "") + " [" +
+           sqlite3_errstr(rc) + "]; " + troubleWords(kind) + ", so changes stay in memory until it can be written");
 }
 
-void SqlitePrefsStore::setString(const std::string& key, const std::string& value) {
-  sqlite3_bind_text(upsertString_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_text(upsertString_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-  int rc = sqlite3_step(upsertString_);
-  sqlite3_reset(upsertString_);
-  if (rc != SQLITE_DONE) writeFailed(key, "a string", rc);
-  values_.insert_or_assign(key, value);
-}
-
-void SqlitePrefsStore::deleteKey(const std::string& key) {
-  sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  int rc = sqlite3_step(delete_);
-  sqlite3_reset(delete_);
-  if (rc != SQLITE_DONE) writeFailed(key, "a deletion", rc);
-  values_.erase(key);
+bool SqlitePrefsStore::retryPending() {
+  if (pending_.empty()) {
+    trouble_ = WriteTrouble::None;
+    return true;
+  }
+  if (readOnly_) {
+    // The disk may take writes again (remounted, space freed): the file is opened as a
+    // store again, and what is in memory stays the truth.
+    auto kept = values_;
+    closeDb();
+    readOnly_ = false;
+    std::string why;
+    bool opened = false;
+    try {
+      opened = openAndLoad(why) && !readOnly_;
+    } catch (const EngineError& e) {
+      why = e.what();
+    }
+    if (!opened && !readOnly_) {
+      closeDb();
+      try {
+        openReadOnly(why);
+      } catch (const EngineError& e) {
+        logError(e.what());
+        readOnly_ = true;  // nothing to read from now; memory holds the game
+      }
+    }
+    values_ = std::move(kept);
+    if (!opened) return false;
+    startCheckpointThread();
+  }
+  std::string error;
+  if (exec(db_, "BEGIN IMMEDIATE", error) != SQLITE_OK) return false;
+  for (const auto& [key, value] : pending_) {
+    int rc = writeRow(key, value);
+    if (rc != SQLITE_OK) {
+      exec(db_, "ROLLBACK", error);
+      noteTrouble(key, rc);
+      return false;
+    }
+  }
+  int rc = exec(db_, "COMMIT", error);
+  if (rc != SQLITE_OK) {
+    exec(db_, "ROLLBACK", error);
+    noteTrouble(pending_.begin()->first, rc);
+    return false;
+  }
+  logWarning("the changes that waited (" + std::to_string(pending_.size()) + ") are saved in " + file_.string());
+  pending_.clear();
+  trouble_ = WriteTrouble::None;
+  return true;
 }
 
 std::map<std::string, PrefsStore::Value> SqlitePrefsStore::snapshot() const {
   return std::map<std::string, Value>(values_.begin(), values_.end());
-}
-
-int SqlitePrefsStore::walHook(void* self, sqlite3*, const char*, int pages) {
-  // Runs on the writing thread after each commit; it must stay cheap.
-  auto* store = static_cast<SqlitePrefsStore*>(self);
-  int before = store->walPages_.exchange(pages, std::memory_order_relaxed);
-  // The log started afresh: count the next stretch from its beginning.
-  if (pages < before) store->nextCheckpointAt_ = store->options_.checkpointPages;
-  if (pages >= store->nextCheckpointAt_ && !store->checkpointAsked_.exchange(true)) {
-    // A burst that outruns the thread gets one checkpoint per stretch, not one per write.
-    store->nextCheckpointAt_ = pages + store->options_.checkpointPages;
-    {
-      std::lock_guard lock(store->checkpointMutex_);
-      store->checkpointWanted_ = true;
-    }
-    store->checkpointWake_.notify_one();
-  }
-  return SQLITE_OK;
-}
-
-void SqlitePrefsStore::quietMoment() {
-  if (walPages_.load(std::memory_order_relaxed) == 0) return;
-  checkpointAsked_.store(true);
-  {
-    std::lock_guard lock(checkpointMutex_);
-    checkpointWanted_ = true;
-  }
-  checkpointWake_.notify_one();
-}
-
-void SqlitePrefsStore::checkpointNow() {
-  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  if (rc != SQLITE_OK && rc != SQLITE_BUSY)
-    throw EngineError("checkpoint of " + file_.string() + " failed: " + sqlite3_errmsg(db_));
-}
-
-void SqlitePrefsStore::startCheckpointThread() {
-  sqlite3* ck = nullptr;
-  int rc = sqlite3_open_v2(file_.c_str(), &ck, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string error = ck ? sqlite3_errmsg(ck) : "out of memory";
-    sqlite3_close_v2(ck);
-    throw EngineError("cannot open the checkpoint connection to " + file_.string() + ": " + error);
-  }
-  sqlite3_wal_autocheckpoint(ck, 0);
-  // A connection that has not read the file yet does not know it is in WAL mode, and its
-  // checkpoints would silently do nothing.
-  std::vector<std::string> rows;
-  std::string error;
-  rc = runPragma(ck, "PRAGMA journal_mode=WAL", rows, error);
-  if (rc != SQLITE_OK || rows.empty() || rows[0] != "wal") {
-    sqlite3_close_v2(ck);
-    throw EngineError("the checkpoint connection to " + file_.string() + " is not in WAL mode: " + error);
-  }
-  stopping_ = false;
-  nextCheckpointAt_ = options_.checkpointPages;
-  checkpointer_ = std::thread([this, ck] {
-    for (;;) {
-      {
-        std::unique_lock lock(checkpointMutex_);
-        checkpointWake_.wait(lock, [&] { return checkpointWanted_ || stopping_; });
-        if (stopping_) break;
-        checkpointWanted_ = false;
-      }
-      int logFrames = 0, folded = 0;
-      int rc = sqlite3_wal_checkpoint_v2(ck, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
-      lastLogFrames_.store(logFrames);
-      lastFolded_.store(folded);
-      if (rc == SQLITE_OK)
-        checkpointsDone_.fetch_add(1);
-      else if (rc != SQLITE_BUSY)
-        logWarning("the saved game's log in " + file_.string() +
-                   " could not be folded back yet: " + sqlite3_errmsg(ck));
-      checkpointAsked_.store(false);
-    }
-    sqlite3_close_v2(ck);
-  });
-}
-
-void SqlitePrefsStore::stopCheckpointThread() {
-  if (!checkpointer_.joinable()) return;
-  {
-    std::lock_guard lock(checkpointMutex_);
-    stopping_ = true;
-  }
-  checkpointWake_.notify_one();
-  checkpointer_.join();
 }
 
 }  // namespace engine

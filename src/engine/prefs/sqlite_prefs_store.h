@@ -2,9 +2,16 @@
 // memory for reads, every write an upsert committed at once.
 //
 // Writes never wait for the WAL to be folded back into the database: automatic
-// checkpoints are off on the game's connection, and a thread of the store's own runs them
-// on a second connection when the log grows or at a quiet moment. A second copy of the
-// game on the same folder is kept out by an flock on "prefs.lock".
+// checkpoints are off on the game's connection, and a thread of the store's own folds the
+// log back and empties it whenever it passes a small bound or at a quiet moment, so the
+// log stays small in any burst and never holds a page older than the database's.
+//
+// A write the disk refuses (full, read-only) is not lost: the value stays in memory, is
+// held as pending and written as soon as a write goes through again or retryPending() is
+// called; trouble() says what is wrong so that the player can be told.
+//
+// A second copy of the game on the same folder is kept out by an flock on the data folder
+// itself, which nobody deletes by accident while the game runs.
 //
 // Kinds: a key holds an integer, a float or a string. hasKey sees every kind; reading a
 // key as another kind than it was written gives the default, exactly like a missing key.
@@ -14,7 +21,9 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -33,18 +42,30 @@ class PrefsLockedError : public EngineError {
   using EngineError::EngineError;
 };
 
+// Why the disk refuses the store's writes.
+enum class WriteTrouble { None, DiskFull, ReadOnly, Other };
+
+// What could be read back from a store that had to be kept aside.
+struct SalvageReport {
+  bool attempted = false;
+  std::map<std::string, PrefsStore::Value> recovered;  // written into the new store
+  int skipped = 0;                                     // rows that could not be read
+};
+
 class SqlitePrefsStore : public PrefsStore {
  public:
   struct Options {
-    // The log size (in pages) at which the checkpoint thread is woken.
-    int checkpointPages = 1000;
+    // The log size (in bytes) past which the checkpoint thread folds it back and empties it.
+    long logLimitBytes = 2 * 1024 * 1024;
     // The moment used to name a store that had to be moved aside (tests pin it).
     std::function<std::time_t()> now;
   };
 
   // Opens (or creates) <dataFolder>/prefs.sqlite. Throws PrefsLockedError when another
   // game holds the folder and EngineError when the folder or file cannot be used at all.
-  // A file that is not a readable store is moved aside and the store starts empty; see notice().
+  // A file that is not a readable store is moved aside, what can still be read of it goes
+  // into the new store (salvage()), and notice() says so. A store on a read-only disk is
+  // read and runs in memory with trouble() ReadOnly.
   explicit SqlitePrefsStore(const std::filesystem::path& dataFolder);
   SqlitePrefsStore(const std::filesystem::path& dataFolder, Options options);
   ~SqlitePrefsStore() override;
@@ -55,41 +76,54 @@ class SqlitePrefsStore : public PrefsStore {
   float getFloat(const std::string& key, float def = 0.0f) const override;
   std::string getString(const std::string& key, const std::string& def = "") const override;
   bool hasKey(const std::string& key) const override { return values_.count(key) > 0; }
-  // Each throws EngineError naming the key and SQLite's message when the write fails;
-  // the value in memory is then left as it was.
-  void setInt(const std::string& key, int value) override;
-  void setFloat(const std::string& key, float value) override;
-  void setString(const std::string& key, const std::string& value) override;
-  void deleteKey(const std::string& key) override;
+  // Each is committed when it returns, or, when the disk refuses it, kept in memory and
+  // held as pending (see trouble()); it never throws for a refused write.
+  void setInt(const std::string& key, int value) override { put(key, Value(value)); }
+  void setFloat(const std::string& key, float value) override { put(key, Value(value)); }
+  void setString(const std::string& key, const std::string& value) override { put(key, Value(value)); }
+  void deleteKey(const std::string& key) override { put(key, std::nullopt); }
   // Wakes the checkpoint thread; returns at once.
   void quietMoment() override;
   std::map<std::string, Value> snapshot() const override;
 
-  // What the player must be told after the open (a store moved aside), or "".
+  // What is wrong with the writes now, and how many changes wait for the disk.
+  WriteTrouble trouble() const { return trouble_; }
+  size_t pendingWrites() const { return pending_.size(); }
+  // Counts the times a trouble began, so that a window tells the player once each time.
+  int troubleCount() const { return troubleCount_; }
+  // Writes every pending change in one transaction; true when none is left.
+  bool retryPending();
+
+  // What the log must be told after the open (a store moved aside), or "".
   const std::string& notice() const { return notice_; }
   // Where a store that could not be read was kept, or empty.
   const std::filesystem::path& movedAsideTo() const { return movedAside_; }
+  const SalvageReport& salvage() const { return salvage_; }
   const std::filesystem::path& file() const { return file_; }
 
-  // Runs a checkpoint on the calling thread and waits for it (tests, shutdown).
+  // Folds the log back and empties it on the calling thread (tests, shutdown).
   void checkpointNow();
   // Checkpoints finished by the checkpoint thread so far.
   int checkpointsDone() const { return checkpointsDone_.load(); }
-  // The log size in pages after the last write.
+  // The log size in frames after the last write.
   int walPages() const { return walPages_.load(std::memory_order_relaxed); }
-  // The frames in the log and those folded back at the thread's last checkpoint.
-  std::pair<int, int> lastCheckpoint() const { return {lastLogFrames_.load(), lastFolded_.load()}; }
 
  private:
   enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
+  void lockFolder();
   bool openAndLoad(std::string& whyUnreadable);
+  bool openReadOnly(std::string& why);
+  bool loadRows(std::string& why, int& code, bool tableMayBeMissing);
+  void useSmallPages();
   void moveAside(const std::string& why);
+  void salvageFrom(const std::filesystem::path& kept);
   void closeDb();
   void prepare();
-  [[noreturn]] void writeFailed(const std::string& key, const char* what, int rc);
+  void put(const std::string& key, std::optional<Value> value);
+  int writeRow(const std::string& key, const std::optional<Value>& value);
+  void noteTrouble(const std::string& key, int rc);
   void startCheckpointThread();
   void stopCheckpointThread();
-  void checkpointLoop();
   static int walHook(void* self, sqlite3* db, const char* dbName, int pages);
 
   std::filesystem::path folder_;
@@ -104,6 +138,13 @@ class SqlitePrefsStore : public PrefsStore {
   std::unordered_map<std::string, Value> values_;
   std::string notice_;
   std::filesystem::path movedAside_;
+  SalvageReport salvage_;
+
+  // Writes the disk refused: the key and its value (none for a deletion).
+  std::map<std::string, std::optional<Value>> pending_;
+  WriteTrouble trouble_ = WriteTrouble::None;
+  int troubleCount_ = 0;
+  bool readOnly_ = false;  // opened from a disk that takes no writes
 
   // The checkpoint thread and its own connection.
   std::thread checkpointer_;
@@ -114,9 +155,7 @@ class SqlitePrefsStore : public PrefsStore {
   std::atomic<bool> checkpointAsked_{false};
   std::atomic<int> checkpointsDone_{0};
   std::atomic<int> walPages_{0};
-  std::atomic<int> lastLogFrames_{0};
-  std::atomic<int> lastFolded_{0};
-  int nextCheckpointAt_ = 0;  // touched only by the writing thread
+  int limitPages_ = 2048;  // the log bound in frames, from the page size
 };
 
 }  // namespace engine

@@ -116,7 +116,7 @@ TEST_F(SqlitePrefsStoreTest, ProcessKilledInABurstKeepsEveryCommittedWrite) {
       try {
         // A small checkpoint threshold so that the checkpoint thread is busy when the kill comes.
         SqlitePrefsStore::Options options;
-        options.checkpointPages = 20;
+        options.logLimitBytes = 20 * 1024;
         SqlitePrefsStore store(dir, options);
         for (int i = 0;; ++i) {
           store.setInt("n" + std::to_string(i % 5000), i);
@@ -220,6 +220,11 @@ TEST_F(SqlitePrefsStoreTest, UnreadableStoreIsKeptAsideAndAFreshOneBegins) {
 TEST_F(SqlitePrefsStoreTest, SecondCopyOnTheSameFolderIsRefused) {
   auto first = std::make_unique<SqlitePrefsStore>(dir);
   first->setInt("a", 1);
+  // A player tidying the folder (a lock file of an older build deleted, say) does not let
+  // a second copy in: the lock is on the folder itself.
+  std::ofstream(dir / "prefs.lock") << "";
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind("prefs.sqlite", 0) != 0) fs::remove(e.path());
   try {
     SqlitePrefsStore second(dir);
     FAIL() << "a second store opened the same folder";
@@ -261,28 +266,19 @@ TEST_F(SqlitePrefsStoreTest, SecondCopyOnTheSameFolderIsRefused) {
   EXPECT_EQ(after.getInt("a"), 1);
 }
 
-TEST_F(SqlitePrefsStoreTest, FailedWriteThrowsNamingTheKeyAndKeepsTheOldValue) {
-  // The disk runs full: the file-size limit makes every further write of the log fail.
+// Runs `body` in a child process and returns what it wrote to its pipe.
+template <class Body>
+std::string inChild(Body body) {
   int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
+  if (pipe(fds) != 0) return "no pipe";
   pid_t child = fork();
-  ASSERT_GE(child, 0);
   if (child == 0) {
     close(fds[0]);
-    std::string report = "no error";
+    std::string report;
     try {
-      SqlitePrefsStore store(dir);
-      store.setString("big", "old");
-      signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{static_cast<rlim_t>(fs::file_size(dir / "prefs.sqlite-wal")), RLIM_INFINITY};
-      setrlimit(RLIMIT_FSIZE, &limit);
-      try {
-        store.setString("big", std::string(200000, 'b'));
-      } catch (const engine::EngineError& e) {
-        report = std::string(e.what()) + "|" + store.getString("big");
-      }
+      report = body();
     } catch (const std::exception& e) {
-      report = std::string("open failed: ") + e.what();
+      report = std::string("failed: ") + e.what();
     }
     (void)!write(fds[1], report.data(), report.size());
     _exit(0);
@@ -294,30 +290,192 @@ TEST_F(SqlitePrefsStoreTest, FailedWriteThrowsNamingTheKeyAndKeepsTheOldValue) {
   while ((n = read(fds[0], buf, sizeof buf)) > 0) report.append(buf, static_cast<size_t>(n));
   close(fds[0]);
   waitpid(child, nullptr, 0);
-  EXPECT_NE(report.find("could not save \"big\""), std::string::npos) << report;
-  EXPECT_EQ(report.substr(report.rfind('|') + 1), "old") << report;
+  return report;
 }
 
-TEST_F(SqlitePrefsStoreTest, CheckpointsRunOffTheWritingThread) {
-  SqlitePrefsStore::Options options;
-  options.checkpointPages = 50;
-  SqlitePrefsStore store(dir, options);
-  for (int i = 0; i < 2000; ++i) store.setInt("k" + std::to_string(i % 100), i);
-  // The log is folded back by the thread, and the next write after that starts it afresh,
-  // so it never grows without bound.
-  for (int tries = 0; tries < 200 && store.checkpointsDone() == 0; ++tries) usleep(5000);
-  EXPECT_GT(store.checkpointsDone(), 0);
-  // A checkpoint asked for at a quiet moment covers the whole log; the next write then
-  // starts the log afresh.
-  store.quietMoment();
-  for (int tries = 0; tries < 400; ++tries) {
-    auto [frames, folded] = store.lastCheckpoint();
-    if (frames == store.walPages() && folded == frames) break;
-    usleep(5000);
+TEST_F(SqlitePrefsStoreTest, RefusedWriteStaysInMemoryAndIsSavedWhenTheDiskTakesWritesAgain) {
+  // The disk runs full: the file-size limit makes every further write of the log fail.
+  std::string report = inChild([&] {
+    SqlitePrefsStore store(dir);
+    store.setString("big", "old");
+    store.checkpointNow();
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{static_cast<rlim_t>(fs::file_size(dir / "prefs.sqlite")), RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store.setString("big", std::string(200000, 'b'));  // no throw: the game plays on
+    store.setInt("gold", 1250);
+    // The small write still fits; the big one waits.
+    std::string seen = std::to_string(store.getString("big").size()) + "|" + std::to_string(store.getInt("gold")) +
+                       "|" + std::to_string(store.trouble() != engine::WriteTrouble::None) + "|" +
+                       std::to_string(store.pendingWrites()) + "|" + std::to_string(store.troubleCount());
+    bool early = store.retryPending();  // still full
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    bool later = store.retryPending();  // room again
+    return seen + "|" + std::to_string(early) + std::to_string(later) + "|" +
+           std::to_string(static_cast<int>(store.trouble()));
+  });
+  EXPECT_EQ(report, "200000|1250|1|1|1|01|" + std::to_string(static_cast<int>(engine::WriteTrouble::None)));
+  SqlitePrefsStore reopened(dir);
+  EXPECT_EQ(reopened.getString("big").size(), 200000u);
+  EXPECT_EQ(reopened.getInt("gold"), 1250);
+}
+
+// A small file system of its own where the test may mount one (as root); it is taken away
+// by the destructor.
+struct SmallDisk {
+  fs::path at;
+  bool mounted = false;
+  explicit SmallDisk(const fs::path& where, const char* size) : at(where) {
+    fs::create_directories(at);
+    std::string cmd = "mount -t tmpfs -o size=" + std::string(size) + " tmpfs '" + at.string() + "' 2>/dev/null";
+    mounted = std::system(cmd.c_str()) == 0;
   }
-  store.setInt("after", 1);
-  EXPECT_LT(store.walPages(), 10) << "last checkpoint: " << store.lastCheckpoint().first << " frames, "
-                                  << store.lastCheckpoint().second << " folded";
+  bool remount(const char* mode) {
+    return std::system(("mount -o remount," + std::string(mode) + " '" + at.string() + "'").c_str()) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted) (void)!std::system(("umount -l '" + at.string() + "'").c_str());
+  }
+};
+
+TEST_F(SqlitePrefsStoreTest, ReadOnlyAndFullDisksKeepTheGameAndItsSave) {
+  SmallDisk disk(dir / "disk", "256k");
+  if (!disk.mounted) GTEST_SKIP() << "this machine does not let the test mount a small disk";
+  fs::path data = disk.at / "meadowpurrs";
+  {
+    SqlitePrefsStore store(data);
+    store.setString("player_cat1", "cat1");
+    store.setInt("cat1_coin_golds", 100);
+  }
+  // Read-only: the save is read as it is, changes wait in memory until the disk is writable.
+  ASSERT_TRUE(disk.remount("ro"));
+  {
+    SqlitePrefsStore store(data);
+    EXPECT_EQ(store.trouble(), engine::WriteTrouble::ReadOnly);
+    EXPECT_EQ(store.getString("player_cat1"), "cat1");
+    EXPECT_EQ(store.getInt("cat1_coin_golds"), 100);
+    store.setInt("cat1_coin_golds", 140);
+    EXPECT_EQ(store.getInt("cat1_coin_golds"), 140);
+    EXPECT_FALSE(store.retryPending());
+    EXPECT_EQ(store.troubleCount(), 1) << "a retry that fails is not a new trouble";
+    ASSERT_TRUE(disk.remount("rw"));
+    EXPECT_TRUE(store.retryPending());
+    EXPECT_EQ(store.trouble(), engine::WriteTrouble::None);
+    store.setInt("cat1_property_level", 3);
+  }
+  {
+    SqlitePrefsStore store(data);
+    EXPECT_EQ(store.getInt("cat1_coin_golds"), 140);
+    EXPECT_EQ(store.getInt("cat1_property_level"), 3);
+  }
+  // Full: a filler takes the rest of the disk; freeing it lets the waiting writes through.
+  {
+    SqlitePrefsStore store(data);
+    {
+      std::ofstream filler(disk.at / "filler", std::ios::binary);
+      std::string block(4096, 'f');
+      while (filler.write(block.data(), block.size())) {
+      }
+    }
+    for (int i = 0; i < 50 && store.trouble() == engine::WriteTrouble::None; ++i)
+      store.setString("note" + std::to_string(i), std::string(2000, 'n'));
+    EXPECT_EQ(store.trouble(), engine::WriteTrouble::DiskFull);
+    EXPECT_GT(store.pendingWrites(), 0u);
+    fs::remove(disk.at / "filler");
+    store.setInt("cat1_coin_golds", 150);  // the next write takes the waiting ones along
+    EXPECT_EQ(store.pendingWrites(), 0u);
+    EXPECT_EQ(store.trouble(), engine::WriteTrouble::None);
+  }
+  SqlitePrefsStore store(data);
+  EXPECT_EQ(store.getInt("cat1_coin_golds"), 150);
+  EXPECT_EQ(store.getString("note0").size(), 2000u);
+}
+
+TEST_F(SqlitePrefsStoreTest, TheLogStaysSmallInABurstAndIsEmptiedAtAQuietMoment) {
+  SqlitePrefsStore store(dir);
+  for (int i = 0; i < 100; ++i) store.setString("k" + std::to_string(i), std::string(60, 'v'));
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < 30000; ++i) {
+    store.setInt(i % 2 ? "a" : "b", i);
+    if (i % 250 == 0) largest = std::max(largest, fs::file_size(dir / "prefs.sqlite-wal"));
+  }
+  EXPECT_LT(largest, 4u * 1024 * 1024);
+  EXPECT_GT(store.checkpointsDone(), 0);
+  int done = store.checkpointsDone();
+  store.quietMoment();
+  for (int tries = 0; tries < 400 && store.checkpointsDone() == done; ++tries) usleep(5000);
+  EXPECT_EQ(fs::file_size(dir / "prefs.sqlite-wal"), 0u) << "a quiet moment empties the log";
+}
+
+TEST_F(SqlitePrefsStoreTest, ADamagedLogNeverRollsTheSaveBackBehindTheDatabase) {
+  for (int round = 0; round < 3; ++round) {
+    // A burst killed in its middle, the log then damaged halfway.
+    std::string written = inChild([&] {
+      SqlitePrefsStore::Options options;
+      options.logLimitBytes = 40 * 1024;
+      SqlitePrefsStore store(dir, options);
+      for (int i = 1; i <= 3000 + round * 977; ++i) store.setInt("n", i);
+      std::string last = std::to_string(store.getInt("n"));
+      kill(getpid(), SIGKILL);
+      return last;
+    });
+    (void)written;
+    // What the database itself holds, without its log.
+    fs::path plain = dir / "plain";
+    fs::create_directories(plain);
+    fs::copy_file(dir / "prefs.sqlite", plain / "prefs.sqlite", fs::copy_options::overwrite_existing);
+    int inDatabase = SqlitePrefsStore(plain).getInt("n");
+    fs::remove_all(plain);
+    std::string log = readFile(dir / "prefs.sqlite-wal");
+    if (log.size() > 4096) {
+      for (size_t i = log.size() / 2; i < log.size() / 2 + 64; ++i) log[i] = '\x77';
+      writeFile(dir / "prefs.sqlite-wal", log);
+    }
+    SqlitePrefsStore store(dir);
+    EXPECT_GE(store.getInt("n"), inDatabase) << "round " << round;
+    EXPECT_GT(store.getInt("n"), 0);
+  }
+}
+
+TEST_F(SqlitePrefsStoreTest, WhatCanBeReadOfAnUnreadableStoreIsRecovered) {
+  // A 64 KB store with 4 KB of garbage in its middle.
+  {
+    SqlitePrefsStore store(dir);
+    store.setString("player_cat1", "cat1");
+    store.setInt("cat1_coin_golds", 1250);
+    store.setFloat("volume", 0.5f);
+    for (int i = 0; i < 400; ++i) store.setString("m" + std::to_string(1000 + i), std::string(100, 'x'));
+    store.setInt("zz_last", 7);
+  }
+  std::string bytes = readFile(dir / "prefs.sqlite");
+  ASSERT_GE(bytes.size(), 48u * 1024);
+  size_t middle = bytes.size() / 2 / 4096 * 4096;
+  for (size_t i = middle; i < middle + 4096; ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
+  writeFile(dir / "prefs.sqlite", bytes);
+
+  auto opened = std::make_unique<SqlitePrefsStore>(dir);
+  SqlitePrefsStore& store = *opened;
+  ASSERT_FALSE(store.movedAsideTo().empty());
+  EXPECT_EQ(readFile(store.movedAsideTo()), bytes) << "the kept file is left exactly as it was";
+  const auto& salvage = store.salvage();
+  EXPECT_TRUE(salvage.attempted);
+  EXPECT_EQ(store.getString("player_cat1"), "cat1");
+  EXPECT_EQ(store.getInt("cat1_coin_golds"), 1250);
+  EXPECT_FLOAT_EQ(store.getFloat("volume"), 0.5f);
+  EXPECT_EQ(store.getInt("zz_last"), 7);
+  EXPECT_GT(salvage.recovered.size(), 300u);
+  EXPECT_LT(salvage.recovered.size(), 404u) << "the damaged rows are not guessed";
+  for (const auto& [key, value] : salvage.recovered) {
+    if (key[0] != 'm') continue;
+    EXPECT_EQ(std::get<std::string>(value), std::string(100, 'x')) << key;
+  }
+  EXPECT_NE(store.notice().find("read back"), std::string::npos) << store.notice();
+  // Recovered into the new store itself, not only into memory.
+  opened.reset();
+  SqlitePrefsStore again(dir);
+  EXPECT_EQ(again.getInt("cat1_coin_golds"), 1250);
+  EXPECT_TRUE(again.movedAsideTo().empty());
 }
 
 }  // namespace
