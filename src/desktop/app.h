@@ -1,24 +1,26 @@
 // The windowed game: `meadowpurrs [--data-dir DIR] [--lang zh|en] [--seed N]
 // [--screenshot FILE --after SECONDS] [--script FILE] [--size WxH] [--no-vsync] [--stats]
-// [--sprite-sheet FILE]`. The screenshot is taken SECONDS after the first frame of play
-// (after the script, when there is one).
+// [--sprite-sheet FILE] [--bare-window]`. The screenshot is taken SECONDS after the first
+// frame of play (after the script, when there is one).
 #pragma once
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
 
+#include "engine/script/startup.h"
+
 namespace desktop {
 
 struct DesktopArgs {
-  std::string dataDir, lang, script, screenshot;
-  uint64_t seed = 0;
-  bool seedGiven = false;
+  engine::CommonFlags common;  // --data-dir, --lang, --seed: as the headless run reads them
+  std::string script, screenshot;
   double after = 2.0;
   glm::ivec2 size{1280, 720};
-  bool vsync = true;
+  bool vsync = true;        // --no-vsync: neither vsync nor a frame cap, for measuring
   bool stats = false;       // print start-up time, frame rate and memory at exit
   std::string spriteSheet;  // paint every picture onto one sheet and stop (for artists)
+  bool bareWindow = false;  // a window that only clears and swaps: the idle benchmark's yardstick
 };
 
 // Reads the arguments; false with `problem` set when one is wrong.
@@ -28,6 +30,6 @@ bool parseDesktopArgs(int argc, char** argv, DesktopArgs& out, std::string& prob
 int writeSpriteSheet(const DesktopArgs& args);
 
 // Opens the window and plays; returns the process exit status.
-int runDesktop(const DesktopArgs& args);
+int runDesktop(const DesktopArgs& args, const engine::GameIdentity& game);
 
 }  // namespace desktop

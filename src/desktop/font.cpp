@@ -40,8 +40,10 @@ engine::AlphaMask fromSurface(SDL_Surface* s, SDL_Rect crop) {
 
 std::filesystem::path Font::defaultFile() {
   if (const char* f = std::getenv("MEADOWPURRS_FONT"); f && *f) return f;
-  return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  return builtInFile();
 }
+
+std::filesystem::path Font::builtInFile() { return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"; }
 
 Font::Font(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

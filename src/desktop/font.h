@@ -26,6 +26,8 @@ class Font {
 
   // The default font file: $MEADOWPURRS_FONT, else WenQuanYi Micro Hei.
   static std::filesystem::path defaultFile();
+  // WenQuanYi Micro Hei, which the game installs (and falls back on to say what is wrong).
+  static std::filesystem::path builtInFile();
 
   // One glyph's coverage at a pixel size, cropped to the box its metrics give.
   engine::AlphaMask glyphBitmap(char32_t codepoint, int pixelSize, bool bold);

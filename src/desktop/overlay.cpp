@@ -151,14 +151,22 @@ void Overlay::text(engine::DrawList& list, const Layout& l, const std::string& s
 
 void Overlay::draw(engine::DrawList& list) const {
   Layout l = layoutFor(list.screen);
-  float y = 1080 - 40;
+  if (!paused_.empty()) {
+    engine::UiBatch dim;
+    addQuad(dim, {0, 0}, glm::vec2(list.screen), {0, 0}, {1, 1}, {0.15f, 0.1f, 0.08f, 0.3f}, -1);
+    list.ui.push_back(std::move(dim));
+    sprite(list, l, "Common/ribbon", {560, 480, 800, 120}, glm::vec4(1), 40);
+    text(list, l, paused_, {960, 540}, 740, 36, true, kInk);
+  }
+  // At the bottom, growing upwards: the top edge holds the head, the needs and the wallet.
+  float y = 24;
   for (const auto& n : notices_) {
     float a = static_cast<float>(std::min(1.0, n.left / 0.5));
     // The ribbon grows with its words.
     float h = std::max(90.0f, wrap(n.text, 1120, 30, false).lines.size() * metrics_.lineHeight(30) * 1.1f + 40);
-    sprite(list, l, "Common/ribbon", {360, y - h, 1200, h}, {1, 1, 1, a}, 40);
-    text(list, l, n.text, {960, y - h / 2}, 1120, 30, false, kInk * glm::vec4(1, 1, 1, a));
-    y -= h + 20;
+    sprite(list, l, "Common/ribbon", {360, y, 1200, h}, {1, 1, 1, a}, 40);
+    text(list, l, n.text, {960, y + h / 2}, 1120, 30, false, kInk * glm::vec4(1, 1, 1, a));
+    y += h + 20;
   }
   if (dialogs_.empty()) return;
   const Dialog& d = dialogs_.front();

@@ -1,5 +1,7 @@
-// The window's own cards over the game: notices the player must read (a second copy
-// running, a store kept aside, no sound) and the test store's purchase confirmation.
+// The window's own cards over the game: notices the player must read (a store kept aside,
+// no sound, the save working again), cards with buttons (a save that cannot be written,
+// the test store's purchase confirmation) and the word that the game is paused. Notices
+// sit low in the middle, clear of the need icons, the head and the wallet along the top.
 // While a card with buttons is open it takes the mouse and Escape.
 #pragma once
 #include <deque>
@@ -25,6 +27,10 @@ class Overlay {
   // A card in the middle with buttons; the last button is what Escape does.
   void dialog(std::string title, std::string body, std::vector<Button> buttons);
   bool modal() const { return !dialogs_.empty(); }
+  // Whether the overlay moves by itself (a notice fading), so a paused window redraws.
+  bool animating() const { return !notices_.empty(); }
+  // The paused game says so in the middle of the window, in these words.
+  void setPaused(std::string words) { paused_ = std::move(words); }
 
   void update(double dt);
   // Pointer in screen pixels (origin bottom left); true when the overlay took it.
@@ -61,6 +67,7 @@ class Overlay {
   const engine::GlyphMetrics& metrics_;
   std::deque<Dialog> dialogs_;
   std::vector<Notice> notices_;
+  std::string paused_;
 };
 
 }  // namespace desktop

@@ -50,4 +50,43 @@ void pushClickStage(SDL_Window* window, FakeClick& c) {
   ++c.stage;
 }
 
+std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment() {
+  std::vector<FakeWindowEvent> out;
+  const char* v = std::getenv("MEADOWPURRS_WINDOW_EVENTS");
+  if (!v) return out;
+  std::stringstream in(v);
+  std::string item;
+  while (std::getline(in, item, ';')) {
+    char name[16] = {};
+    FakeWindowEvent e;
+    char tail = 0;
+    std::string n;
+    if (std::sscanf(item.c_str(), "%15[a-z]@%lf%c", name, &e.at, &tail) == 2) n = name;
+    if (n == "blur")
+      e.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    else if (n == "focus")
+      e.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    else if (n == "hide")
+      e.event = SDL_WINDOWEVENT_HIDDEN;
+    else if (n == "show")
+      e.event = SDL_WINDOWEVENT_SHOWN;
+    if (!e.event) {
+      engine::logError("MEADOWPURRS_WINDOW_EVENTS: \"" + item +
+                       "\" is not blur|focus|hide|show@seconds; it is left out");
+      continue;
+    }
+    out.push_back(e);
+  }
+  return out;
+}
+
+void pushWindowEvent(SDL_Window* window, FakeWindowEvent& w) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(window);
+  e.window.event = w.event;
+  SDL_PushEvent(&e);
+  w.sent = true;
+}
+
 }  // namespace desktop

@@ -1,6 +1,8 @@
 // Clicks a test asks for (MEADOWPURRS_CLICKS="x,y@seconds;..." in window coordinates,
-// seconds after the first frame of play). They go through the window's own event queue,
-// so the test sees what a player's mouse does.
+// seconds after the first frame of play), and window events (MEADOWPURRS_WINDOW_EVENTS=
+// "blur@1;focus@2;hide@3;show@4": the focus lost and back, the window hidden and shown).
+// They go through the window's own event queue, so the test sees what a player's mouse
+// and desktop do.
 #pragma once
 #include <SDL.h>
 
@@ -24,5 +26,13 @@ constexpr Uint32 kTestMouse = 0x7e57;
 std::vector<FakeClick> fakeClicksFromEnvironment();
 // Sends the click's next step (move, press, release) to the window's queue.
 void pushClickStage(SDL_Window* window, FakeClick& click);
+
+struct FakeWindowEvent {
+  Uint8 event = 0;  // SDL_WINDOWEVENT_FOCUS_LOST, ..._FOCUS_GAINED, ..._HIDDEN, ..._SHOWN
+  double at = 0;
+  bool sent = false;
+};
+std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment();
+void pushWindowEvent(SDL_Window* window, FakeWindowEvent& event);
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 // languages and of the house, checked at the places the layout puts things, and a mouse
 // click in the window that takes the kitten to the kitchen.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop/window_fixture.h"
 #include "engine/core/object.h"
 #include "engine/render/png_file.h"
 #include "engine/ui/graphic.h"
@@ -17,8 +19,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr int kW = 1280, kH = 720;
+using namespace window_testing;
 
 // The house as a returning player sees it, past the tutorial, hungry for play.
 const char* kHouseKeys =
@@ -53,75 +54,6 @@ std::unique_ptr<testing_support::TestWorld> houseWorld(int frames) {
   tw->loadScene("playball");
   tw->frames(frames);
   return tw;
-}
-
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-    dir_ = fs::temp_directory_path() / ("mp_window_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
-
-  // Runs the game and returns its screenshot.
-  engine::PixelImage shoot(const std::string& name, const std::string& extra, const std::string& env = {},
-                           double after = 1.5) {
-    fs::path png = dir_ / (name + ".png");
-    fs::path data = dir_ / ("data_" + name);
-    std::ostringstream cmd;
-    cmd << "SDL_AUDIODRIVER=dummy " << env << " '" << MP_BINARY_DIR << "/meadowpurrs' --data-dir '" << data.string()
-        << "' --size " << kW << "x" << kH << " --screenshot '" << png.string() << "' --after " << after << " " << extra
-        << " > '" << (dir_ / (name + ".log")).string() << "' 2>&1";
-    int status = std::system(cmd.str().c_str());
-    EXPECT_EQ(status, 0) << cmd.str() << "\n" << log(name);
-    if (!fs::exists(png)) return {};
-    return engine::readPng(png);
-  }
-  std::string log(const std::string& name) {
-    std::ifstream in(dir_ / (name + ".log"));
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  fs::path writeScript(const std::string& text) {
-    fs::path f = dir_ / "script.txt";
-    std::ofstream(f) << text;
-    return f;
-  }
-
-  fs::path dir_;
-};
-
-glm::u8vec4 at(const engine::PixelImage& img, int x, int yFromBottom) {
-  int y = img.height - 1 - yFromBottom;
-  const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
-  return {p[0], p[1], p[2], p[3]};
-}
-
-// Pixels of the dark ink colour of the texts inside a screen rectangle.
-int inkPixels(const engine::PixelImage& img, const engine::ScreenRect& r) {
-  int n = 0;
-  for (int y = std::max(0, int(r.min.y)); y < std::min(img.height, int(r.max.y)); ++y)
-    for (int x = std::max(0, int(r.min.x)); x < std::min(img.width, int(r.max.x)); ++x) {
-      auto c = at(img, x, y);
-      if (c.r < 140 && c.g < 110 && c.b < 100) ++n;
-    }
-  return n;
-}
-
-int differingPixels(const engine::PixelImage& a, const engine::PixelImage& b, const engine::ScreenRect& r) {
-  int n = 0;
-  for (int y = int(r.min.y); y < int(r.max.y); ++y)
-    for (int x = int(r.min.x); x < int(r.max.x); ++x) {
-      auto p = at(a, x, y), q = at(b, x, y);
-      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++n;
-    }
-  return n;
 }
 
 engine::ScreenRect rectOn(const std::string& language, const std::string& path) {
@@ -212,8 +144,8 @@ TEST_F(WindowTest, StoreNoticesAreShownInTheWindow) {
   std::ofstream(data / "prefs.sqlite") << "this is not a saved game, but it must not be lost";
   engine::PixelImage shot = shoot("broken", "--lang en", {}, 1.0);
   ASSERT_EQ(shot.width, kW);
-  // The notice ribbon runs along the top with its words in ink.
-  EXPECT_GT(inkPixels(shot, {{kW * 0.3f, kH * 0.86f}, {kW * 0.7f, kH * 0.99f}}), 300) << log("broken");
+  // The notice ribbon runs along the bottom with its words in ink, clear of the top bar.
+  EXPECT_GT(inkPixels(shot, {{kW * 0.3f, 0}, {kW * 0.7f, kH * 0.14f}}), 300) << log("broken");
   bool keptAside = false;
   for (auto& e : fs::directory_iterator(data))
     if (e.path().filename() != "prefs.sqlite" && e.path().filename().string().rfind("prefs", 0) == 0) {
@@ -226,25 +158,27 @@ TEST_F(WindowTest, StoreNoticesAreShownInTheWindow) {
 
 TEST_F(WindowTest, ASecondCopyOnTheSameFolderSaysSoAndStops) {
   fs::path data = dir_ / "data_shared";
-  std::string first = "SDL_AUDIODRIVER=dummy '" + std::string(MP_BINARY_DIR) + "/meadowpurrs' --data-dir '" +
-                      data.string() + "' --size 640x360 --screenshot '" + (dir_ / "first.png").string() +
-                      "' --after 6 > /dev/null 2>&1 &";
-  ASSERT_EQ(std::system(first.c_str()), 0);
-  // Wait until the first copy holds the folder.
-  for (int i = 0; i < 100 && !fs::exists(data / "prefs.lock"); ++i) ::usleep(50000);
-  ::usleep(300000);
+  // The first copy writes a picture from its script once it holds the folder and plays.
+  fs::path ready = dir_ / "ready" / "first_ready.png";
+  std::string first = "exec env SDL_AUDIODRIVER=dummy '" + std::string(MP_BINARY_DIR) + "/meadowpurrs' --data-dir '" +
+                      data.string() + "' --size 640x360 --script '" +
+                      writeScript("screenshot \"" + ready.string() + "\"\n").string() + "' --screenshot '" +
+                      (dir_ / "first.png").string() + "' --after 20 > /dev/null 2>&1";
+  pid_t firstCopy = startCommand(first);
+  ASSERT_TRUE(waitForFile(ready, 60)) << "the first copy never started";
   fs::path png = dir_ / "second.png";
   std::string second = "SDL_AUDIODRIVER=dummy '" + std::string(MP_BINARY_DIR) + "/meadowpurrs' --data-dir '" +
-                       data.string() + "' --size " + std::to_string(kW) + "x" + std::to_string(kH) + " --screenshot '" +
-                       png.string() + "' --after 0.5 > '" + (dir_ / "second.log").string() + "' 2>&1";
+                       data.string() + "' --lang en --size " + std::to_string(kW) + "x" + std::to_string(kH) +
+                       " --screenshot '" + png.string() + "' --after 0.5 > '" + (dir_ / "second.log").string() +
+                       "' 2>&1";
   int status = std::system(second.c_str());
+  kill(firstCopy, SIGTERM);  // the window closes as when the player closes it
+  EXPECT_EQ(waitForExit(firstCopy), 0);
   EXPECT_NE(status, 0);
   EXPECT_NE(log("second").find("close it first"), std::string::npos) << log("second");
   ASSERT_TRUE(fs::exists(png));
   engine::PixelImage shot = engine::readPng(png);
   EXPECT_GT(inkPixels(shot, {{kW * 0.3f, kH * 0.3f}, {kW * 0.7f, kH * 0.7f}}), 500) << "the card with the message";
-  // Let the first copy finish before the folder goes.
-  for (int i = 0; i < 200 && !fs::exists(dir_ / "first.png"); ++i) ::usleep(50000);
 }
 
 }  // namespace

@@ -165,8 +165,10 @@ class Reader {
   }
 
   int lineOf(std::ptrdiff_t offset) const {
-    if (offset < 0 || static_cast<size_t>(offset) > text_.size()) return 0;
-    return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + offset, '\n'));
+    if (offset < 0) return 0;
+    // A text cut short is reported past its end: that is its last line.
+    size_t at = std::min(static_cast<size_t>(offset), text_.size());
+    return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
   }
 
   std::string_view text_;

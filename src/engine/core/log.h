@@ -2,8 +2,13 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+// The text with control characters (terminal escapes, line breaks) written as \xNN, so
+// that one log line stays one line and cannot steer the terminal.
+std::string printableText(std::string_view text);
 
 void logInfo(const std::string& message);
 void logWarning(const std::string& message);

@@ -47,11 +47,11 @@ bool hasDefaultRoute(const std::filesystem::path& routeTable) {
   return false;
 }
 
-std::filesystem::path defaultDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "meadowpurrs";
+std::filesystem::path defaultDataFolder(const std::string& folderName) {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / folderName;
   if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local/share/meadowpurrs";
-  return std::filesystem::current_path() / "meadowpurrs-data";
+    return std::filesystem::path(home) / ".local/share" / folderName;
+  return std::filesystem::current_path() / (folderName + "-data");
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ class FixedPlatform : public Platform {
 std::string languageNameFromCode(const std::string& localeOrCode);
 // Whether /proc/net/route (or the given file) lists a default route.
 bool hasDefaultRoute(const std::filesystem::path& routeTable = "/proc/net/route");
-// $XDG_DATA_HOME/meadowpurrs, or ~/.local/share/meadowpurrs.
-std::filesystem::path defaultDataFolder();
+// $XDG_DATA_HOME/NAME, or ~/.local/share/NAME; the game gives its folder's name.
+std::filesystem::path defaultDataFolder(const std::string& folderName);
 
 }  // namespace engine

@@ -16,10 +16,17 @@ namespace engine {
 
 using namespace sqlite_util;
 
-int SqlitePrefsStore::walHook(void* self, sqlite3*, const char*, int pages) {
+int SqlitePrefsStore::walHook(void* self, sqlite3* db, const char*, int pages) {
   // Runs on the writing thread after each commit; it must stay cheap.
   auto* store = static_cast<SqlitePrefsStore*>(self);
   store->walPages_.store(pages, std::memory_order_relaxed);
+  // The thread could not keep up (a machine under load): past twice the bound the writer
+  // empties the log itself, so the bound holds whatever happens.
+  if (pages >= 2 * store->limitPages_) {
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+      store->walPages_.store(0, std::memory_order_relaxed);
+    return SQLITE_OK;
+  }
   if (pages >= store->limitPages_ && !store->checkpointAsked_.exchange(true)) {
     {
       std::lock_guard lock(store->checkpointMutex_);

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,13 @@ const char* troubleWords(WriteTrouble t) {
       break;
   }
   return "";
+}
+
+// SQLite reports some refusals of a full disk as plain I/O errors (the log's index could
+// not grow); the folder's free space tells them apart.
+bool noRoomIn(const std::filesystem::path& folder) {
+  struct statvfs fs {};
+  return statvfs(folder.c_str(), &fs) == 0 && fs.f_bavail == 0;
 }
 
 }  // namespace
@@ -98,8 +106,16 @@ bool SqlitePrefsStore::openAndLoad(std::string& why) {
       why = what;
       return false;
     }
-    // A disk that takes no writes still shows the saved game.
-    if (refusesWrites(code, sysErr) && std::filesystem::exists(file_)) return openReadOnly(why);
+    // A disk that takes no writes (read-only, full, failing) still shows the saved game.
+    int primary = code & 0xff;
+    bool writeSide =
+        refusesWrites(code, sysErr) || isFull(code, sysErr) || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+    if (writeSide && std::filesystem::is_regular_file(file_)) {
+      why = what;
+      return openReadOnly(why, isFull(code, sysErr) || noRoomIn(folder_) ? WriteTrouble::DiskFull
+                               : refusesWrites(code, sysErr)             ? WriteTrouble::ReadOnly
+                                                                         : WriteTrouble::Other);
+    }
     throw EngineError("cannot open the saved game " + file_.string() + ": " + what);
   };
   if (rc != SQLITE_OK) return fail(rc, error);
@@ -152,7 +168,7 @@ bool SqlitePrefsStore::openAndLoad(std::string& why) {
   return true;
 }
 
-bool SqlitePrefsStore::openReadOnly(std::string& why) {
+bool SqlitePrefsStore::openReadOnly(std::string& why, WriteTrouble kind) {
   // Without write access SQLite cannot make the log's index beside the file; a store
   // closed cleanly has no log, so reading the file as it stands shows everything saved.
   for (const char* mode : {"?mode=ro", "?immutable=1"}) {
@@ -164,12 +180,12 @@ bool SqlitePrefsStore::openReadOnly(std::string& why) {
       sqlite3_extended_result_codes(db_, 1);
       if (loadRows(why, code, true)) {
         readOnly_ = true;
-        if (trouble_ != WriteTrouble::ReadOnly) {
+        if (trouble_ == WriteTrouble::None) {
           ++troubleCount_;
-          logError("the saved game " + file_.string() + " is on a disk that takes no writes: it is read, and " +
-                   "changes stay in memory until it can be written");
+          logError("the saved game " + file_.string() + " cannot be written (" + troubleWords(kind) + "; " + why +
+                   "): it is read, and changes stay in memory until it can be written");
         }
-        trouble_ = WriteTrouble::ReadOnly;
+        trouble_ = kind;
         return true;
       }
     } else {
@@ -329,14 +345,15 @@ void SqlitePrefsStore::put(const std::string& key, std::optional<Value> value) {
     return;
   }
   pending_.insert_or_assign(key, std::move(value));
-  noteTrouble(key, rc);
+  // A store read from a disk that takes no writes already knows why.
+  if (!readOnly_) noteTrouble(key, rc);
 }
 
 void SqlitePrefsStore::noteTrouble(const std::string& key, int rc) {
   int sysErr = db_ ? sqlite3_system_errno(db_) : 0;
-  WriteTrouble kind = isFull(rc, sysErr)          ? WriteTrouble::DiskFull
-                      : refusesWrites(rc, sysErr) ? WriteTrouble::ReadOnly
-                                                  : WriteTrouble::Other;
+  WriteTrouble kind = isFull(rc, sysErr) || noRoomIn(folder_) ? WriteTrouble::DiskFull
+                      : refusesWrites(rc, sysErr)             ? WriteTrouble::ReadOnly
+                                                              : WriteTrouble::Other;
   if (trouble_ == kind) return;
   if (trouble_ == WriteTrouble::None) ++troubleCount_;
   trouble_ = kind;
@@ -366,7 +383,7 @@ bool SqlitePrefsStore::retryPending() {
     if (!opened && !readOnly_) {
       closeDb();
       try {
-        openReadOnly(why);
+        openReadOnly(why, trouble_);
       } catch (const EngineError& e) {
         logError(e.what());
         readOnly_ = true;  // nothing to read from now; memory holds the game

@@ -55,7 +55,8 @@ struct SalvageReport {
 class SqlitePrefsStore : public PrefsStore {
  public:
   struct Options {
-    // The log size (in bytes) past which the checkpoint thread folds it back and empties it.
+    // The log size (in bytes) past which the checkpoint thread folds it back and empties it;
+    // past twice this size the writing thread does it itself.
     long logLimitBytes = 2 * 1024 * 1024;
     // The moment used to name a store that had to be moved aside (tests pin it).
     std::function<std::time_t()> now;
@@ -112,7 +113,7 @@ class SqlitePrefsStore : public PrefsStore {
   enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
   void lockFolder();
   bool openAndLoad(std::string& whyUnreadable);
-  bool openReadOnly(std::string& why);
+  bool openReadOnly(std::string& why, WriteTrouble kind);
   bool loadRows(std::string& why, int& code, bool tableMayBeMissing);
   void useSmallPages();
   void moveAside(const std::string& why);

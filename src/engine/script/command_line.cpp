@@ -1,5 +1,7 @@
 #include "engine/script/command_line.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,10 +18,12 @@ bool readLanguageFlag(const char* text, std::string& out, std::string& problem) 
 }
 
 bool readSeedFlag(const char* text, uint64_t& out, std::string& problem) {
+  // Digits only: strtoull would take "-1" as the largest number and an overflow as its limit.
+  errno = 0;
   char* end = nullptr;
   uint64_t seed = std::strtoull(text, &end, 10);
-  if (!*text || *end) {
-    problem = "--seed takes a whole number";
+  if (!*text || *end || !std::isdigit(static_cast<unsigned char>(*text)) || errno == ERANGE) {
+    problem = "--seed takes a whole number from 0 to 18446744073709551615";
     return false;
   }
   out = seed;

@@ -108,7 +108,9 @@ class Runner {
     } else if (cmd == "frames") {
       needArgs(l, 1, 1, "frames N");
       double n = number(w[1], "N");
-      if (n < 0 || n != std::floor(n)) failWith("frames takes a whole number of frames");
+      // The count must fit the frame counter, or a huge one would run nothing and pass.
+      if (n < 0 || n != std::floor(n) || n > 2147483647.0)
+        failWith("frames takes a whole number of frames from 0 to 2147483647");
       driver_.frames(static_cast<int>(n));
     } else if (cmd == "wait") {
       needArgs(l, 1, 1, "wait SECONDS");
@@ -244,13 +246,14 @@ int runScript(ScriptContext& context, const std::vector<ScriptLine>& lines, cons
     } catch (const EngineError& e) {
       what = e.what();
     }
-    // The first new fault, or a known one that came back.
+    // A new fault is in the log already and is not printed twice; a known one that came
+    // back is not logged again, so it is named here.
     if (what.empty() && context.world.errors().size() > errorsBefore)
-      what = "the game reported: " + context.world.errors()[errorsBefore];
+      what = "the game reported the error above";
     else if (what.empty() && context.world.reportCount() > reportsBefore)
       what = "the game reported again: " + context.world.lastError();
     if (!what.empty()) {
-      err << fileName << ":" << line.number << ": " << what << "\n";
+      err << fileName << ":" << line.number << ": " << printableText(what) << "\n";
       return 1;
     }
   }

@@ -77,6 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST(BadConfig, ATextCutShortIsReportedAtItsLastLine) {
+  std::string text = "<config>\n<tasks>\n<task id=\"1\" count=\"3";
+  try {
+    mp::ReadConfigText(text, "cut.xml");
+    FAIL() << "a cut text loaded";
+  } catch (const mp::ConfigError& e) {
+    EXPECT_NE(std::string(e.what()).find("at line 3"), std::string::npos) << e.what();
+  }
+}
+
 TEST(BadConfigKeepsTables, ABadAssetLeavesTheLoadedTablesAlone) {
   mp::Res::resetForTests();
   ASSERT_TRUE(mp::Res::LoadOnce(std::filesystem::path(MP_SOURCE_DIR) / "content"));

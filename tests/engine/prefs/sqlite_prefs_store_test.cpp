@@ -15,6 +15,8 @@
 #include <random>
 #include <sstream>
 
+#include "support/small_disk.h"
+
 namespace fs = std::filesystem;
 using engine::SqlitePrefsStore;
 
@@ -321,26 +323,8 @@ TEST_F(SqlitePrefsStoreTest, RefusedWriteStaysInMemoryAndIsSavedWhenTheDiskTakes
   EXPECT_EQ(reopened.getInt("gold"), 1250);
 }
 
-// A small file system of its own where the test may mount one (as root); it is taken away
-// by the destructor.
-struct SmallDisk {
-  fs::path at;
-  bool mounted = false;
-  explicit SmallDisk(const fs::path& where, const char* size) : at(where) {
-    fs::create_directories(at);
-    std::string cmd = "mount -t tmpfs -o size=" + std::string(size) + " tmpfs '" + at.string() + "' 2>/dev/null";
-    mounted = std::system(cmd.c_str()) == 0;
-  }
-  bool remount(const char* mode) {
-    return std::system(("mount -o remount," + std::string(mode) + " '" + at.string() + "'").c_str()) == 0;
-  }
-  ~SmallDisk() {
-    if (mounted) (void)!std::system(("umount -l '" + at.string() + "'").c_str());
-  }
-};
-
 TEST_F(SqlitePrefsStoreTest, ReadOnlyAndFullDisksKeepTheGameAndItsSave) {
-  SmallDisk disk(dir / "disk", "256k");
+  testing_support::SmallDisk disk(dir / "disk", "256k");
   if (!disk.mounted) GTEST_SKIP() << "this machine does not let the test mount a small disk";
   fs::path data = disk.at / "meadowpurrs";
   {

@@ -61,7 +61,9 @@ TEST_F(ScriptTest, AFailedExpectationStopsWithFileLineAndWhatDiffered) {
       {"expect-host showBannerAD\n", 1, "received: nothing"},
       {"frames two\n", 1, "must be a number"},
       {"clock 2026-02-30x 10:00:00\n", 1, "local time"},
-      {"message Nobody Hello\n", 1, "Nobody"},
+      // The game's own report is in the log already; the script's line says where.
+      {"message Nobody Hello\n", 1, "the game reported the error above"},
+      {"frames 3000000000\n", 1, "from 0 to 2147483647"},
   };
   for (const auto& c : cases) {
     auto r = run(c.script);

@@ -1,0 +1,46 @@
+// When the window draws its next frame: at the display's rate while the game plays (the
+// swap waits for the screen when vsync takes effect, otherwise the pacer waits), a few
+// frames a second while the game is paused, and none while the window is hidden.
+#pragma once
+#include <deque>
+
+namespace desktop {
+
+class FramePacer {
+ public:
+  enum class Mode { Playing, Paused, Hidden };
+
+  struct Options {
+    double refreshHz = 60;   // the display's rate, or 60 when it is not known
+    bool vsyncAsked = true;  // false: --no-vsync, frames as fast as they come
+    double pausedHz = 4;     // a paused game redraws this often (and at once on an event)
+    double hiddenHz = 10;    // a hidden game still steps its clock this often, drawing nothing
+  };
+  explicit FramePacer(Options options);
+
+  // Records the moment a frame was shown (after the swap), in seconds on a steady clock.
+  // From the frames of play it learns whether the swap waits for the screen.
+  void frameShown(double now, Mode mode);
+  // True while the swaps are seen to wait for the screen (or the frames are slower than it).
+  bool vsyncTakesEffect() const { return decided_ && vsyncSeen_; }
+  // True while the pacer, not the swap, holds the frame rate down.
+  bool capping() const { return options_.vsyncAsked && decided_ && !vsyncSeen_; }
+  // Seconds to wait (for an event, or for the time to pass) before the next frame begins.
+  double waitBefore(double now, Mode mode) const;
+  // Records that a frame begins now (after the wait): frames are spaced from beginning to
+  // beginning, so the frame's own work does not slow the rate.
+  void frameBegins(double now, Mode mode);
+
+ private:
+  double periodOf(Mode mode) const;
+  Options options_;
+  double lastShown_ = -1;
+  double lastBegin_ = -1;
+  Mode lastMode_ = Mode::Hidden;
+  int skipped_ = 0;
+  std::deque<double> gaps_;  // between the last frames of play
+  bool decided_ = false;
+  bool vsyncSeen_ = false;
+};
+
+}  // namespace desktop

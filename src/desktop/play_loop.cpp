@@ -1,0 +1,278 @@
+#include "desktop/play_loop.h"
+
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "desktop/gl_renderer.h"
+#include "desktop/overlay.h"
+#include "desktop/sdl_window.h"
+#include "desktop/window_words.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/prefs/sqlite_prefs_store.h"
+#include "engine/render/png_file.h"
+
+namespace desktop {
+
+namespace {
+
+// A stall (a scene loading, the window dragged) must not jump the game forwards.
+constexpr double kMaxFrameTime = 0.1;
+// How often the writes that wait for the disk are tried again by themselves.
+constexpr double kRetrySeconds = 5;
+
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * (static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0);
+}
+
+Words troubleWords(engine::WriteTrouble t) {
+  switch (t) {
+    case engine::WriteTrouble::DiskFull:
+      return Words::SaveFailFull;
+    case engine::WriteTrouble::ReadOnly:
+      return Words::SaveFailReadOnly;
+    default:
+      return Words::SaveFailOther;
+  }
+}
+
+}  // namespace
+
+PlayLoop::PlayLoop(PlayParts parts)
+    : p_(parts),
+      pacer_(FramePacer::Options{parts.refreshHz, parts.args.vsync, 4, 10}),
+      clicks_(fakeClicksFromEnvironment()),
+      windowEvents_(fakeWindowEventsFromEnvironment()) {
+  testing_ = !clicks_.empty();
+}
+
+FramePacer::Mode PlayLoop::mode() const {
+  if (hidden_) return FramePacer::Mode::Hidden;
+  return focused_ ? FramePacer::Mode::Playing : FramePacer::Mode::Paused;
+}
+
+void PlayLoop::windowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (!focused_) break;
+      // Like a phone app in the background, the game waits while the window is away.
+      focused_ = false;
+      p_.world.sendApplicationPause(true);
+      p_.overlay.setPaused(words(Words::Paused, p_.chinese));
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (focused_) break;
+      focused_ = true;
+      p_.world.sendApplicationPause(false);
+      p_.overlay.setPaused("");
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      hidden_ = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      hidden_ = false;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      p_.world.setScreenSize(drawableSize(p_.window));
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayLoop::handleEvents() {
+  double now = playing_ ? std::chrono::duration<double>(Clock::now() - playStart_).count() : -1.0;
+  for (auto& c : clicks_)
+    if (c.stage < 3 && (c.stage > 0 || (now >= 0 && now >= c.at))) pushClickStage(p_.window, c);
+  for (auto& w : windowEvents_)
+    if (!w.sent && now >= 0 && now >= w.at) pushWindowEvent(p_.window, w);
+  engine::Input& input = p_.world.input();
+  SDL_Window* window = p_.window;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        running_ = false;
+        break;
+      case SDL_WINDOWEVENT:
+        windowEvent(e.window);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11) {
+          fullscreen_ = !fullscreen_;
+          SDL_SetWindowFullscreen(window, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          if (!p_.overlay.back()) input.pressBack();
+        } else if (!p_.overlay.modal()) {
+          input.pressKey();
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT || (testing_ && e.button.which != kTestMouse)) break;
+        if (p_.overlay.click(toEngine(window, e.button.x, e.button.y), drawableSize(window))) break;
+        input.pointerDown(toEngine(window, e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (testing_ && e.button.which != kTestMouse) break;
+        if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(toEngine(window, e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (testing_ && e.motion.which != kTestMouse) break;
+        input.pointerMove(toEngine(window, e.motion.x, e.motion.y));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void PlayLoop::stepWorld(double dt) {
+  if (!focused_) return;
+  try {
+    p_.world.step(dt);
+  } catch (const std::exception& e) {
+    // A fault ends what the game was doing, not the game: it is logged once, the player is
+    // told once in plain words, and the frame's input is let go so it does not repeat.
+    std::string what = e.what();
+    if (reportedFaults_.insert(what).second) {
+      engine::logError(what);
+      p_.overlay.notice(words(Words::SomethingWrong, p_.chinese), 6.0);
+    }
+    p_.world.input().endFrame();
+  }
+}
+
+void PlayLoop::watchStore() {
+  engine::SqlitePrefsStore& store = p_.store;
+  double now = seconds(Clock::now());
+  auto retry = [this, &store] {
+    if (store.retryPending()) p_.overlay.notice(words(Words::SavedAgain, p_.chinese), 5.0);
+    nextRetry_ = seconds(Clock::now()) + kRetrySeconds;
+  };
+  if (store.troubleCount() > troubleShown_) {
+    troubleShown_ = store.troubleCount();
+    nextRetry_ = now + kRetrySeconds;
+    // The card says what is wrong and how to mend it; the game goes on in memory meanwhile.
+    p_.overlay.dialog(words(Words::SaveFailTitle, p_.chinese), words(troubleWords(store.trouble()), p_.chinese),
+                      {{words(Words::TryAgain, p_.chinese),
+                        [this, &store, retry] {
+                          retry();
+                          // Asked and still refused: the player sees the card again.
+                          if (store.trouble() != engine::WriteTrouble::None) troubleShown_ = 0;
+                        }},
+                       {words(Words::KeepPlaying, p_.chinese), nullptr}});
+  } else if (store.trouble() != engine::WriteTrouble::None && now >= nextRetry_) {
+    // Space may have come back by itself.
+    retry();
+  }
+}
+
+void PlayLoop::drawFrame() {
+  p_.world.setScreenSize(drawableSize(p_.window));
+  auto t0 = Clock::now();
+  engine::DrawList list = engine::buildDrawList(p_.world, p_.metrics);
+  p_.overlay.draw(list);
+  auto t1 = Clock::now();
+  p_.renderer.drawFrame(list);
+  buildSeconds_ += std::chrono::duration<double>(t1 - t0).count();
+  drawSeconds_ += std::chrono::duration<double>(Clock::now() - t1).count();
+}
+
+void PlayLoop::shoot(const std::filesystem::path& file) {
+  drawFrame();
+  engine::writePng(file, p_.renderer.readScreen());
+}
+
+bool PlayLoop::pump() {
+  handleEvents();
+  auto now = Clock::now();
+  p_.overlay.update(std::min(std::chrono::duration<double>(now - last_).count(), kMaxFrameTime));
+  last_ = now;
+  drawFrame();
+  SDL_GL_SwapWindow(p_.window);
+  return running_;
+}
+
+int PlayLoop::play() {
+  last_ = playStart_ = Clock::now();
+  playing_ = true;
+  while (running_) {
+    FramePacer::Mode m = mode();
+    double wait = pacer_.waitBefore(seconds(Clock::now()), m);
+    if (wait > 0.0005) {
+      int ms = static_cast<int>(wait * 1000.0 + 0.5);
+      // Playing, the pacer holds the rate whatever the mouse does; paused or hidden, an
+      // event ends the wait at once.
+      if (m == FramePacer::Mode::Playing)
+        SDL_Delay(static_cast<Uint32>(ms));
+      else
+        SDL_WaitEventTimeout(nullptr, ms);
+    }
+    pacer_.frameBegins(seconds(Clock::now()), m);
+    handleEvents();
+    auto now = Clock::now();
+    double dt = std::min(std::chrono::duration<double>(now - last_).count(), kMaxFrameTime);
+    last_ = now;
+    // Hidden, the game's clock and timers keep going; only the drawing stops.
+    stepWorld(dt);
+    stepSeconds_ += std::chrono::duration<double>(Clock::now() - now).count();
+    watchStore();
+    p_.overlay.update(dt);
+    m = mode();
+    if (m != FramePacer::Mode::Hidden) {
+      drawFrame();
+      ++drawnFrames_;
+      double played = std::chrono::duration<double>(Clock::now() - playStart_).count();
+      if (!p_.args.screenshot.empty() && played >= p_.args.after) {
+        engine::writePng(p_.args.screenshot, p_.renderer.readScreen());
+        running_ = false;
+      }
+      auto beforeSwap = Clock::now();
+      SDL_GL_SwapWindow(p_.window);
+      swapSeconds_ += std::chrono::duration<double>(Clock::now() - beforeSwap).count();
+    }
+    pacer_.frameShown(seconds(Clock::now()), m);
+    ++statsFrames_;
+    if (!firstFrameSeen_) {
+      firstFrameSeen_ = true;
+      statsFrom_ = Clock::now();
+      statsFrames_ = drawnFrames_ = 0;
+      buildSeconds_ = drawSeconds_ = stepSeconds_ = swapSeconds_ = 0;
+    }
+  }
+  p_.world.prefs().quietMoment();
+  return 0;
+}
+
+void PlayLoop::printStats(const std::string& phases, Clock::time_point launched) const {
+  double firstFrameMs = std::chrono::duration<double, std::milli>(statsFrom_ - launched).count();
+  double secs = std::chrono::duration<double>(Clock::now() - statsFrom_).count();
+  std::printf("video driver %s, %s\n", SDL_GetCurrentVideoDriver(), glGetString(GL_RENDERER));
+  std::fputs(phases.c_str(), stdout);
+  std::printf(
+      "first frame after %.0f ms\n%d frames in %.2f s after it (%d drawn): %.1f frames per second\n"
+      "pacing: %s at %.0f Hz\nresident memory %.1f MB\n",
+      firstFrameMs, statsFrames_, secs, drawnFrames_, secs > 0 ? statsFrames_ / secs : 0.0,
+      !p_.args.vsync              ? "no vsync and no cap (--no-vsync)"
+      : pacer_.vsyncTakesEffect() ? "vsync takes effect"
+      : pacer_.capping()          ? "vsync has no effect here; the window caps the frames"
+                                  : "still measuring",
+      p_.refreshHz, residentMegabytes());
+  if (drawnFrames_ > 0)
+    std::printf("per frame: game %.2f ms, draw list %.2f ms, drawing %.2f ms, showing %.2f ms\n",
+                stepSeconds_ * 1e3 / statsFrames_, buildSeconds_ * 1e3 / drawnFrames_,
+                drawSeconds_ * 1e3 / drawnFrames_, swapSeconds_ * 1e3 / drawnFrames_);
+}
+
+}  // namespace desktop

@@ -1,0 +1,85 @@
+// The window's frame loop: the player's input to the engine, one step of the game, the
+// frame drawn at the pace FramePacer sets, the save's trouble told to the player, and the
+// figures --stats prints.
+#pragma once
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "desktop/app.h"
+#include "desktop/frame_pacer.h"
+#include "desktop/test_clicks.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+class World;
+class SqlitePrefsStore;
+}  // namespace engine
+
+namespace desktop {
+
+class GlRenderer;
+class Overlay;
+
+struct PlayParts {
+  SDL_Window* window;
+  engine::World& world;
+  Overlay& overlay;
+  GlRenderer& renderer;
+  const engine::GlyphMetrics& metrics;
+  engine::SqlitePrefsStore& store;
+  const DesktopArgs& args;
+  bool chinese;
+  double refreshHz;
+};
+
+class PlayLoop {
+ public:
+  explicit PlayLoop(PlayParts parts);
+
+  // One frame of the window while a card waits for the player (the game does not step);
+  // false once the window was closed.
+  bool pump();
+  // Draws the frame and writes it to a PNG file.
+  void shoot(const std::filesystem::path& file);
+  // Plays until the window is closed (or the screenshot is taken); returns the exit status.
+  int play();
+  void quit() { running_ = false; }
+  using Clock = std::chrono::steady_clock;
+  // What --stats prints after play.
+  void printStats(const std::string& phases, Clock::time_point launched) const;
+
+ private:
+  void handleEvents();
+  void windowEvent(const SDL_WindowEvent& e);
+  void stepWorld(double dt);
+  void drawFrame();
+  void watchStore();
+  FramePacer::Mode mode() const;
+  double seconds(Clock::time_point t) const { return std::chrono::duration<double>(t - epoch_).count(); }
+
+  PlayParts p_;
+  FramePacer pacer_;
+  Clock::time_point epoch_ = Clock::now();
+  bool running_ = true, focused_ = true, hidden_ = false, fullscreen_ = false, playing_ = false;
+  Clock::time_point playStart_ = Clock::now(), last_ = Clock::now();
+  std::vector<FakeClick> clicks_;
+  std::vector<FakeWindowEvent> windowEvents_;
+  bool testing_ = false;
+  bool changed_ = true;  // something to show since the last frame drawn while paused
+  std::set<std::string> reportedFaults_;
+  int troubleShown_ = 0;
+  double nextRetry_ = 0;
+
+  // For --stats.
+  bool firstFrameSeen_ = false;
+  Clock::time_point statsFrom_ = Clock::now();
+  int statsFrames_ = 0, drawnFrames_ = 0;
+  double buildSeconds_ = 0, drawSeconds_ = 0, stepSeconds_ = 0, swapSeconds_ = 0;
+};
+
+}  // namespace desktop

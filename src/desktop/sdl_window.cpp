@@ -1,0 +1,71 @@
+#include "desktop/sdl_window.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace desktop {
+
+SdlWindow::~SdlWindow() {
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+  SDL_Quit();
+}
+
+bool SdlWindow::open(glm::ivec2 size, bool vsync, std::string& problem) {
+  // Without a display SDL may fall back on drivers that show nothing to anyone; say so
+  // instead of playing to an empty room.
+  auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    problem =
+        "no display found (DISPLAY and WAYLAND_DISPLAY are not set); run it in a desktop session, under xvfb-run, "
+        "or with --headless --script FILE";
+    return false;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    problem =
+        std::string("no window can be opened (") + SDL_GetError() + "); without a display run --headless --script FILE";
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  window = SDL_CreateWindow("Meadow Purrs", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    problem = std::string("the window cannot be opened: ") + SDL_GetError();
+    return false;
+  }
+  context = SDL_GL_CreateContext(window);
+  if (!context) {
+    problem = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+    return false;
+  }
+  // Whether the swap really waits for the screen is seen from the frames (FramePacer).
+  SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+  return true;
+}
+
+double SdlWindow::refreshHz() const {
+  SDL_DisplayMode mode;
+  int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
+}
+
+glm::ivec2 drawableSize(SDL_Window* w) {
+  int x = 0, y = 0;
+  SDL_GL_GetDrawableSize(w, &x, &y);
+  return {x, y};
+}
+
+glm::vec2 toEngine(SDL_Window* w, int x, int y) {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(w, &ww, &wh);
+  glm::vec2 d(drawableSize(w));
+  glm::vec2 k = d / glm::vec2(std::max(ww, 1), std::max(wh, 1));
+  return {x * k.x, d.y - y * k.y};
+}
+
+}  // namespace desktop

@@ -1,0 +1,30 @@
+// The SDL window with its OpenGL 3.3 context, and the conversions between the window's
+// coordinates and the engine's pixels.
+#pragma once
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+#include <string>
+
+namespace desktop {
+
+struct SdlWindow {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  SdlWindow() = default;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+  ~SdlWindow();
+
+  // Opens SDL's video, the window and its context; false with `problem` set (for the log).
+  bool open(glm::ivec2 size, bool vsync, std::string& problem);
+  // The display's refresh rate, or 60 when SDL does not know it.
+  double refreshHz() const;
+};
+
+glm::ivec2 drawableSize(SDL_Window* w);
+// Window coordinates (origin top left) to the engine's pixels (origin bottom left, y up,
+// in the drawable's size).
+glm::vec2 toEngine(SDL_Window* w, int x, int y);
+
+}  // namespace desktop
