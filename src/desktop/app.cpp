@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "core/saved_state/recovered_words.h"
+#include "desktop/desktop_host.h"
 #include "desktop/error_card.h"
 #include "desktop/font.h"
 #include "desktop/gl_renderer.h"
@@ -28,7 +29,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
-#include "engine/host/desktop_host.h"
 #include "engine/host/host_activity.h"
 #include "engine/script/script.h"
 #include "engine/ui/event_system.h"
@@ -172,7 +172,7 @@ int runDesktop(const DesktopArgs& args, const engine::GameIdentity& game) {
     engine::SystemClock systemClock;
     engine::ManualClock manualClock(systemClock.now());
     engine::RecordingHost recordingHost;
-    engine::DesktopHost desktopHost(startup->dataFolder());
+    DesktopHost desktopHost(startup->dataFolder());
     std::function<bool()> pump;  // one frame of the window while a card waits for the player
     StoreDialog storeDialog(overlay, desktopHost, startup->dataFolder(), [&] { return pump(); });
     // A script drives the game as the headless run does: recorded host, a clock it sets.

@@ -100,6 +100,7 @@ void PlayLoop::handleEvents() {
   SDL_Window* window = p_.window;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    changed_ = true;
     switch (e.type) {
       case SDL_QUIT:
         running_ = false;
@@ -230,11 +231,16 @@ int PlayLoop::play() {
     watchStore();
     p_.overlay.update(dt);
     m = mode();
-    if (m != FramePacer::Mode::Hidden) {
+    double played = std::chrono::duration<double>(Clock::now() - playStart_).count();
+    bool shotDue = !p_.args.screenshot.empty() && played >= p_.args.after;
+    // Paused, the picture stays as it was until something happens or moves on the overlay.
+    bool draw = m == FramePacer::Mode::Playing ||
+                (m == FramePacer::Mode::Paused && (changed_ || p_.overlay.animating() || shotDue));
+    if (draw) {
+      changed_ = false;
       drawFrame();
       ++drawnFrames_;
-      double played = std::chrono::duration<double>(Clock::now() - playStart_).count();
-      if (!p_.args.screenshot.empty() && played >= p_.args.after) {
+      if (shotDue) {
         engine::writePng(p_.args.screenshot, p_.renderer.readScreen());
         running_ = false;
       }

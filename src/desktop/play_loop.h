@@ -70,7 +70,7 @@ class PlayLoop {
   std::vector<FakeClick> clicks_;
   std::vector<FakeWindowEvent> windowEvents_;
   bool testing_ = false;
-  bool changed_ = true;  // something to show since the last frame drawn while paused
+  bool changed_ = true;  // something happened since the last frame drawn (a paused window waits for it)
   std::set<std::string> reportedFaults_;
   int troubleShown_ = 0;
   double nextRetry_ = 0;

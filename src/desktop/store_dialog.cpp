@@ -5,11 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "media/host_protocol.h"
 
 namespace desktop {
 
 namespace {
-const char* kPurchaseMethod = "PayGoogle";
+const char* kPurchaseMethod = mp::host::method::PayGoogle;
 }  // namespace
 
 // Passes every call to the desktop host and shows what a purchase request came to.
@@ -40,7 +41,7 @@ bool testStoreEnabled(const std::filesystem::path& dataDir) {
   return j["testStore"].get<bool>();
 }
 
-StoreDialog::StoreDialog(Overlay& overlay, engine::DesktopHost& host, const std::filesystem::path& dataDir,
+StoreDialog::StoreDialog(Overlay& overlay, DesktopHost& host, const std::filesystem::path& dataDir,
                          std::function<bool()> pumpFrame)
     : overlay_(overlay), desktop_(host), pump_(std::move(pumpFrame)), shown_(std::make_unique<Shown>(*this)) {
   try {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "desktop/desktop_host.h"
 #include "desktop/overlay.h"
-#include "engine/host/desktop_host.h"
 
 namespace desktop {
 
@@ -18,7 +18,7 @@ class StoreDialog {
  public:
   // pumpFrame handles the window's events and draws one frame with the overlay; false
   // when the window is closing. The confirmation waits on it, as a phone's store does.
-  StoreDialog(Overlay& overlay, engine::DesktopHost& host, const std::filesystem::path& dataDir,
+  StoreDialog(Overlay& overlay, DesktopHost& host, const std::filesystem::path& dataDir,
               std::function<bool()> pumpFrame);
   ~StoreDialog();
   // The host the game calls: the desktop host, with the store's answers shown to the player.
@@ -31,7 +31,7 @@ class StoreDialog {
  private:
   class Shown;
   Overlay& overlay_;
-  engine::DesktopHost& desktop_;
+  DesktopHost& desktop_;
   std::function<bool()> pump_;
   bool testStore_ = false;
   std::unique_ptr<Shown> shown_;

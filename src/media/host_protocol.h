@@ -30,6 +30,9 @@ inline constexpr const char* share = "share";
 inline constexpr const char* GetCapturePathe = "GetCapturePathe";
 inline constexpr const char* flushCameraEnviroment = "flushCameraEnviroment";
 inline constexpr const char* trackEvent = "trackEvent";
+inline constexpr const char* showOptAD = "showOptAD";
+inline constexpr const char* hideOptAD = "hideOptAD";
+inline constexpr const char* HasMore = "HasMore";
 }  // namespace method
 
 // Operations the host sends back to "AndroidCallBack".
@@ -45,6 +48,8 @@ inline constexpr const char* PicturePath = "PicturePath";
 inline constexpr const char* SyncPhotoCallback = "SyncPhotoCallback";
 inline constexpr const char* appquit = "appquit";
 inline constexpr const char* paycallback = "paycallback";
+// Sent to the start screen's root object rather than to "AndroidCallBack".
+inline constexpr const char* ShowOrCloseMore = "ShowOrCloseMore";
 }  // namespace answer
 
 }  // namespace mp::host

@@ -13,20 +13,21 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/button.h"
 #include "media/audio/load_audio_controller.h"
+#include "media/host_protocol.h"
 
 namespace mp {
 
 namespace {
 
 // The host methods the start screen calls.
-constexpr const char* kShowBannerAD = "showBannerAD";
-constexpr const char* kShowOptAD = "showOptAD";
-constexpr const char* kHideOptAD = "hideOptAD";
-constexpr const char* kHasMore = "HasMore";
-constexpr const char* kMore = "More";
-constexpr const char* kShowOffer = "showOffer";
-constexpr const char* kHideBannerAD = "hideBannerAD";
-constexpr const char* kOnBackPressed = "onBackPressed";
+constexpr const char* kShowBannerAD = host::method::showBannerAD;
+constexpr const char* kShowOptAD = host::method::showOptAD;
+constexpr const char* kHideOptAD = host::method::hideOptAD;
+constexpr const char* kHasMore = host::method::HasMore;
+constexpr const char* kMore = host::method::More;
+constexpr const char* kShowOffer = host::method::showOffer;
+constexpr const char* kHideBannerAD = host::method::hideBannerAD;
+constexpr const char* kOnBackPressed = host::method::onBackPressed;
 
 constexpr const char* kMusicKey = "cat1_setting_music";
 constexpr const char* kSavedGameKey = "player_cat1";
@@ -45,7 +46,7 @@ loading::loading() {
   bind("ShowOffer", [this] { ShowOffer(); });
   bind("SelectCatBtn", [this] { SelectCatBtn(); });
   bind("QuitGame", [this] { QuitGame(); });
-  bindWithArgument("ShowOrCloseMore", [this](const std::string& s) { ShowOrCloseMore(s); });
+  bindWithArgument(host::answer::ShowOrCloseMore, [this](const std::string& s) { ShowOrCloseMore(s); });
 }
 
 void loading::configure(const engine::Fields& f) { cat_id = f.get("cat_id", cat_id); }

@@ -1,4 +1,4 @@
-#include "engine/host/desktop_host.h"
+#include "desktop/desktop_host.h"
 
 #include <algorithm>
 #include <ctime>
@@ -9,21 +9,24 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "media/host_protocol.h"
 
-namespace engine {
+namespace desktop {
 
 namespace fs = std::filesystem;
+namespace method = mp::host::method;
+namespace reply = mp::host::answer;
+using engine::logWarning;
+using mp::host::kCallbackObject;
 
 namespace {
 
-// The host side of the game's wire: what the game calls and what the host answers.
-constexpr const char* kCallbackObject = "AndroidCallBack";
-
 // Adverts, the store page and other apps do not exist here: these calls need no answer.
 const std::set<std::string, std::less<>> kSilentMethods = {
-    "showBannerAD",    "hideBannerAD", "ShowAdInterstitial", "showSuccessAdBegin", "showSuccessAdEnd", "PlayVideo",
-    "playRewardVideo", "showNativeAd", "hideNativeAd",       "showOptAD",          "hideOptAD",        "More",
-    "showOffer",       "comment",      "queryPurchasesInApp"};
+    method::showBannerAD,     method::hideBannerAD, method::ShowAdInterstitial, method::showSuccessAdBegin,
+    method::showSuccessAdEnd, method::PlayVideo,    method::playRewardVideo,    method::showNativeAd,
+    method::hideNativeAd,     method::showOptAD,    method::hideOptAD,          method::More,
+    method::showOffer,        method::comment,      method::queryPurchasesInApp};
 
 bool sameContent(const fs::path& a, const fs::path& b) {
   std::error_code ec;
@@ -37,7 +40,7 @@ bool sameContent(const fs::path& a, const fs::path& b) {
 
 DesktopHost::DesktopHost(fs::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
-void DesktopHost::connect(World& world) {
+void DesktopHost::connect(engine::World& world) {
   sink_ = [&world](const std::string& object, const std::string& operation, const std::string& text) {
     world.postMessage(object, operation, text);
   };
@@ -53,23 +56,23 @@ void DesktopHost::answer(const std::string& object, const std::string& operation
 
 void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
   auto arg = [&](size_t i) { return i < args.size() ? args[i] : std::string(); };
-  if (method == "IsHaveVideo") {
-    answer(kCallbackObject, "IsHaveVideoCallBack", "0");  // never a video to offer
-  } else if (method == "IsNativeShow") {
-    answer(kCallbackObject, "IsNativeCallBack", "false");
-  } else if (method == "HasMore") {
-    answer(startScreen_, "ShowOrCloseMore", "false");
-  } else if (method == "GetCapturePathe") {
-    answer(kCallbackObject, "PicturePath", photoFolder().string() + "/");
-  } else if (method == "trackEvent") {
+  if (method == method::IsHaveVideo) {
+    answer(kCallbackObject, reply::IsHaveVideoCallBack, "0");  // never a video to offer
+  } else if (method == method::IsNativeShow) {
+    answer(kCallbackObject, reply::IsNativeCallBack, "false");
+  } else if (method == method::HasMore) {
+    answer(startScreen_, reply::ShowOrCloseMore, "false");
+  } else if (method == method::GetCapturePathe) {
+    answer(kCallbackObject, reply::PicturePath, photoFolder().string() + "/");
+  } else if (method == method::trackEvent) {
     track(args);
-  } else if (method == "share") {
-    if (copyToAlbum(arg(0))) answer(kCallbackObject, "ShareCallBack");
-  } else if (method == "flushCameraEnviroment") {
-    if (copyToAlbum(arg(0))) answer(kCallbackObject, "SyncPhotoCallback");
-  } else if (method == "PayGoogle") {
+  } else if (method == method::share) {
+    if (copyToAlbum(arg(0))) answer(kCallbackObject, reply::ShareCallBack);
+  } else if (method == method::flushCameraEnviroment) {
+    if (copyToAlbum(arg(0))) answer(kCallbackObject, reply::SyncPhotoCallback);
+  } else if (method == method::PayGoogle) {
     purchase(args);
-  } else if (method == "onBackPressed") {
+  } else if (method == method::onBackPressed) {
     if (quit_) quit_();
   } else if (kSilentMethods.count(method) == 0) {
     if (unknownReported_.insert(method).second) logWarning("desktop host: unknown method \"" + method + "\" ignored");
@@ -132,10 +135,10 @@ void DesktopHost::purchase(const std::vector<std::string>& args) {
   }
   if (purchase_(product)) {
     notice_ = "Bought " + product + ".";
-    answer(kCallbackObject, "paycallback", product);
+    answer(kCallbackObject, reply::paycallback, product);
   } else {
     notice_ = "The purchase of " + product + " was cancelled.";
   }
 }
 
-}  // namespace engine
+}  // namespace desktop

@@ -12,10 +12,12 @@
 #include "engine/host/host_activity.h"
 
 namespace engine {
-
 class World;
+}  // namespace engine
 
-class DesktopHost : public HostActivity {
+namespace desktop {
+
+class DesktopHost : public engine::HostActivity {
  public:
   // Delivers an answer to the game: (root object, operation, text).
   using MessageSink = std::function<void(const std::string&, const std::string&, const std::string&)>;
@@ -25,7 +27,7 @@ class DesktopHost : public HostActivity {
   explicit DesktopHost(std::filesystem::path dataFolder);
 
   // Answers go to world.postMessage and analytics use the world's clock.
-  void connect(World& world);
+  void connect(engine::World& world);
   void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
   void setClock(std::function<double()> now) { now_ = std::move(now); }
   // Set by the window. Without it the store answers that purchases are not available.
@@ -62,4 +64,4 @@ class DesktopHost : public HostActivity {
   std::string notice_;
 };
 
-}  // namespace engine
+}  // namespace desktop

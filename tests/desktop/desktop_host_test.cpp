@@ -1,6 +1,6 @@
 // The desktop host: the answers of a phone without adverts, the analytics file, photos
 // copied into the album only from the photo folder, and purchases only through its own step.
-#include "engine/host/desktop_host.h"
+#include "desktop/desktop_host.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -29,7 +29,7 @@ class DesktopHostTest : public ::testing::Test {
     std::string tmpl = (fs::temp_directory_path() / "mp-host-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir = tmpl;
-    host = std::make_unique<engine::DesktopHost>(dir);
+    host = std::make_unique<desktop::DesktopHost>(dir);
     host->setMessageSink([this](const std::string& o, const std::string& op, const std::string& t) {
       answers.push_back({o, op, t});
     });
@@ -50,7 +50,7 @@ class DesktopHostTest : public ::testing::Test {
   }
 
   fs::path dir;
-  std::unique_ptr<engine::DesktopHost> host;
+  std::unique_ptr<desktop::DesktopHost> host;
   std::vector<Answer> answers;
 };
 
