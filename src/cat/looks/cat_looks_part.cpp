@@ -41,6 +41,12 @@ class Dresser {
     if (!model_) world_.reportError(std::string("the kitten's looks: no model at \"") + kCatModel + "\"");
   }
   bool ready() const { return model_ != nullptr; }
+  // Whether the coat worn now is a stained one.
+  bool stained() {
+    engine::Object* body = part(kBody);
+    const auto* mesh = body ? body->get<engine::MeshRenderer>() : nullptr;
+    return mesh && mesh->texture.ends_with("_stain");
+  }
   engine::Object* part(const char* name) {
     engine::Object* o = findNamed(*model_, name);
     if (!o) world_.reportError(std::string("the kitten's looks: the model has no part \"") + name + "\"");
@@ -90,8 +96,11 @@ void CatLooksPart::SelectCatShow() {
   Dresser d(root().world());
   if (!d.ready()) return;
   std::string n = std::to_string(id);
-  d.texture(kBody, "CatMaterial/Cat/Cat_0" + n);
-  d.texture(kHead, "CatMaterial/Cat/Head_0" + n);
+  // Dressing comes after the start-up has stained a dirty kitten's coat: a dirty kitten
+  // stays dirty until it is washed.
+  std::string stain = d.stained() ? "_stain" : "";
+  d.texture(kBody, "CatMaterial/Cat/Cat_0" + n + stain);
+  d.texture(kHead, "CatMaterial/Cat/Head_0" + n + stain);
   d.texture(kTail, "CatMaterial/Cat/Hair_0" + n);
   // Each kitten has its own tuft of hair; only the chosen one's shows.
   for (int i = 0; i < 3; ++i)

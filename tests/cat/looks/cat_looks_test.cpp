@@ -60,6 +60,17 @@ TEST(CatLooks, ABatheValueOfFiftyStainsTheCoatAndFiftyOneCleansIt) {
   EXPECT_EQ(l.texture("Quillon_Cat1_head_1"), "CatMaterial/Cat/Head_02");
 }
 
+// Dressing the chosen kitten at start-up comes after its stored bathe value has stained
+// it: a kitten that was dirty when the game closed is still dirty when it opens.
+TEST(CatLooks, AKittenThatWasDirtyStaysDirtyAfterTheStart) {
+  Looks l(1, 30);
+  EXPECT_EQ(l.texture("Quillon_Cat_1_body_1"), "CatMaterial/Cat/Cat_01_stain");
+  EXPECT_EQ(l.texture("Quillon_Cat1_head_1"), "CatMaterial/Cat/Head_01_stain");
+  EXPECT_EQ(l.texture("Quillon_Cat1_tail_1"), "CatMaterial/Cat/Hair_01");
+  mp::GameRoot::inst->Cat_Bathe_Value(60);
+  EXPECT_EQ(l.texture("Quillon_Cat_1_body_1"), "CatMaterial/Cat/Cat_01");
+}
+
 TEST(CatLooks, AStoredIdOfNoKittenChangesNothing) {
   Looks l(1);
   l.tw.prefs().setInt("player_cat1_catid", 7);
