@@ -1,0 +1,139 @@
+// The house's screen on every window shape: the head and level, the needs, the wallet and
+// the item bar each stay inside the window and clear of one another from 4:3 to 21:9,
+// and an open panel stays inside the window. Read from the layout, not from pixels.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_layout.h"
+#include "support/test_world.h"
+
+namespace {
+
+struct Group {
+  const char* name;
+  std::vector<const char*> paths;  // below "Canvas"
+};
+
+const std::vector<Group> kGroups = {
+    {"head and level", {"MainUI/head"}},
+    {"needs", {"MainUI/play", "MainUI/eat", "MainUI/shit", "MainUI/bathe", "MainUI/sleep"}},
+    {"wallet", {"MainUI/gold", "MainUI/money", "MainUI/cointool/setting"}},
+    {"item bar", {"toolbar"}},
+};
+
+// The screen rectangle of what an object and everything below it draw, cut to the masks
+// (a scrolling bar shows only what lies inside its viewport).
+void addBounds(const engine::Object& o, engine::ScreenRect& out, bool& any,
+               std::optional<engine::ScreenRect> clip = {}) {
+  if (!o.activeInHierarchy()) return;
+  if (o.hasRect()) {
+    engine::ScreenRect r = engine::screenRect(o);
+    if (clip) r = r.intersect(*clip);
+    const auto* drawn = o.get<engine::Graphic>();
+    if (drawn && drawn->enabled() && r.size().x > 0 && r.size().y > 0) {
+      out = any ? engine::ScreenRect{glm::min(out.min, r.min), glm::max(out.max, r.max)} : r;
+      any = true;
+    }
+    if (o.get<engine::Mask>() || o.get<engine::RectMask2D>())
+      clip = clip ? clip->intersect(engine::screenRect(o)) : engine::screenRect(o);
+  }
+  for (const auto& c : o.children()) addBounds(*c, out, any, clip);
+}
+
+engine::ScreenRect boundsOf(testing_support::TestWorld& tw, const Group& g) {
+  engine::ScreenRect r;
+  bool any = false;
+  for (const char* p : g.paths) addBounds(tw.at(std::string("Canvas/") + p), r, any);
+  EXPECT_TRUE(any) << g.name << " shows nothing";
+  return r;
+}
+
+bool overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+std::string describe(const engine::ScreenRect& r) {
+  return "(" + std::to_string(int(r.min.x)) + "," + std::to_string(int(r.min.y)) + ")-(" +
+         std::to_string(int(r.max.x)) + "," + std::to_string(int(r.max.y)) + ")";
+}
+
+// The kitchen, where the item bar is up, of a returning player.
+std::unique_ptr<testing_support::TestWorld> kitchen(glm::ivec2 screen) {
+  testing_support::TestWorldOptions o;
+  o.screen = screen;
+  auto tw = std::make_unique<testing_support::TestWorld>(o);
+  tw->prefs().setString("player_cat1", "cat1");
+  tw->prefs().setInt("player_cat1_catid", 0);
+  tw->prefs().setInt("cat1_newplay_step", 50);
+  tw->prefs().setInt("cat1_property_level", 1);
+  tw->loadScene("playball");
+  tw->frames(2);
+  tw->click("Canvas/MainUI/eat");
+  tw->frames(2);
+  return tw;
+}
+
+const glm::ivec2 kShapes[] = {{1600, 1200}, {1680, 1050}, {1280, 720}, {1920, 1080}, {2560, 1080}};
+
+TEST(HudLayout, EachGroupStaysInsideTheWindowAndClearOfTheOthers) {
+  for (glm::ivec2 screen : kShapes) {
+    auto tw = kitchen(screen);
+    ASSERT_TRUE(tw->at("Canvas/toolbar").activeInHierarchy());
+    std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    std::vector<engine::ScreenRect> bounds;
+    for (const Group& g : kGroups) {
+      engine::ScreenRect r = boundsOf(*tw, g);
+      EXPECT_GE(r.min.x, 0) << shape << ": " << g.name << " leaves the left edge " << describe(r);
+      EXPECT_GE(r.min.y, 0) << shape << ": " << g.name << " leaves the bottom edge " << describe(r);
+      EXPECT_LE(r.max.x, screen.x) << shape << ": " << g.name << " leaves the right edge " << describe(r);
+      EXPECT_LE(r.max.y, screen.y) << shape << ": " << g.name << " leaves the top edge " << describe(r);
+      bounds.push_back(r);
+    }
+    for (size_t i = 0; i < kGroups.size(); ++i)
+      for (size_t j = i + 1; j < kGroups.size(); ++j)
+        EXPECT_FALSE(overlap(bounds[i], bounds[j])) << shape << ": " << kGroups[i].name << " " << describe(bounds[i])
+                                                    << " overlaps " << kGroups[j].name << " " << describe(bounds[j]);
+  }
+}
+
+// Each group keeps to its own edge: the head at the top left, the needs at the top
+// centre, the wallet at the top right and the item bar at the bottom.
+TEST(HudLayout, EachGroupKeepsToItsEdge) {
+  for (glm::ivec2 screen : kShapes) {
+    auto tw = kitchen(screen);
+    std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    float margin = screen.y * 0.05f;
+    engine::ScreenRect head = boundsOf(*tw, kGroups[0]), needs = boundsOf(*tw, kGroups[1]),
+                       wallet = boundsOf(*tw, kGroups[2]), bar = boundsOf(*tw, kGroups[3]);
+    EXPECT_LT(screen.y - head.max.y, margin) << shape;
+    EXPECT_LT(head.min.x, margin) << shape;
+    EXPECT_LT(screen.y - needs.max.y, margin) << shape;
+    EXPECT_NEAR(needs.center().x, screen.x / 2.0f, screen.x * 0.1f) << shape;
+    EXPECT_LT(screen.y - wallet.max.y, margin) << shape;
+    EXPECT_LT(screen.x - wallet.max.x, margin) << shape;
+    EXPECT_LT(bar.min.y, margin) << shape;
+  }
+}
+
+TEST(HudLayout, OpenPanelsStayInsideTheWindow) {
+  for (glm::ivec2 screen : kShapes) {
+    auto tw = kitchen(screen);
+    std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    for (const char* panel : {"Task", "Setting", "SignReward", "TimeReward", "Fitting Room", "Hint", "Rate"}) {
+      engine::Object& p = tw->at(std::string("Canvas/") + panel);
+      p.setActive(true);
+      engine::ScreenRect r = engine::screenRect(p);
+      EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= screen.x && r.max.y <= screen.y)
+          << shape << ": " << panel << " " << describe(r);
+      EXPECT_NEAR(r.center().x, screen.x / 2.0f, 1.0f) << shape << ": " << panel;
+      p.setActive(false);
+    }
+  }
+}
+
+}  // namespace
