@@ -108,6 +108,7 @@ int runBareWindow(SdlWindow& sdl, const DesktopArgs& args) {
 
 int runDesktop(const DesktopArgs& args, const engine::GameIdentity& game) {
   if (!args.spriteSheet.empty()) return writeSpriteSheet(args);
+  if (!args.furnitureSheet.empty()) return writeFurnitureSheet(args);
   auto launched = Clock::now();
   std::string phases;  // start-up phases for --stats
   auto phase = [&](const char* name) {

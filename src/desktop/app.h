@@ -1,7 +1,7 @@
 // The windowed game: `meadowpurrs [--data-dir DIR] [--lang zh|en] [--seed N]
 // [--screenshot FILE --after SECONDS] [--script FILE] [--size WxH] [--no-vsync] [--stats]
-// [--sprite-sheet FILE] [--bare-window]`. The screenshot is taken SECONDS after the first
-// frame of play (after the script, when there is one).
+// [--sprite-sheet FILE] [--furniture-sheet FILE] [--bare-window]`. The screenshot is taken
+// SECONDS after the first frame of play (after the script, when there is one).
 #pragma once
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -17,10 +17,11 @@ struct DesktopArgs {
   std::string script, screenshot;
   double after = 2.0;
   glm::ivec2 size{1280, 720};
-  bool vsync = true;        // --no-vsync: neither vsync nor a frame cap, for measuring
-  bool stats = false;       // print start-up time, frame rate and memory at exit
-  std::string spriteSheet;  // paint every picture onto one sheet and stop (for artists)
-  bool bareWindow = false;  // a window that only clears and swaps: the idle benchmark's yardstick
+  bool vsync = true;           // --no-vsync: neither vsync nor a frame cap, for measuring
+  bool stats = false;          // print start-up time, frame rate and memory at exit
+  std::string spriteSheet;     // paint every picture onto one sheet and stop (for artists)
+  std::string furnitureSheet;  // draw every piece of furniture onto one sheet and stop
+  bool bareWindow = false;     // a window that only clears and swaps: the idle benchmark's yardstick
 };
 
 // Reads the arguments; false with `problem` set when one is wrong.
@@ -28,6 +29,10 @@ bool parseDesktopArgs(int argc, char** argv, DesktopArgs& out, std::string& prob
 
 // Paints every sprite of the content on a labelled sheet; returns the exit status.
 int writeSpriteSheet(const DesktopArgs& args);
+
+// Draws every piece of furniture of content/prefabs/Furniture/ on a labelled sheet (it
+// needs a display for the graphics driver); returns the exit status.
+int writeFurnitureSheet(const DesktopArgs& args);
 
 // Opens the window and plays; returns the process exit status.
 int runDesktop(const DesktopArgs& args, const engine::GameIdentity& game);

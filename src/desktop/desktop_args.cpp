@@ -25,11 +25,14 @@ bool parseDesktopArgs(int argc, char** argv, DesktopArgs& a, std::string& proble
       a.bareWindow = true;
       continue;
     }
-    const char* v = engine::readFlagValue(argc, argv, i,
-                                          {"--sprite-sheet", "--screenshot", "--after", "--script", "--size"}, problem);
+    const char* v = engine::readFlagValue(
+        argc, argv, i, {"--sprite-sheet", "--furniture-sheet", "--screenshot", "--after", "--script", "--size"},
+        problem);
     if (!v) return false;
     if (arg == "--sprite-sheet") {
       a.spriteSheet = v;
+    } else if (arg == "--furniture-sheet") {
+      a.furnitureSheet = v;
     } else if (arg == "--screenshot") {
       a.screenshot = v;
     } else if (arg == "--after") {

@@ -24,6 +24,7 @@ void showCardAndWait(SDL_Window* window, Font& font, const std::string& title, c
     engine::DrawList list;
     list.screen = drawableSize(window);
     overlay.draw(list);
+    renderer.setWindowPixels(windowPixels(window));
     renderer.drawFrame(list);
     if (!args.screenshot.empty() && !shot) {
       engine::writePng(args.screenshot, renderer.readScreen());

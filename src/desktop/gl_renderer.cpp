@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "desktop/gl_shaders.h"
+#include "desktop/letterbox.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -139,7 +140,7 @@ bool GlRenderer::prepareTarget(Target& t, glm::ivec2 size, int samples) {
   return true;
 }
 
-void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved) {
+void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, glm::ivec2 offset) {
   if (samples_ > 1 && !prepareTarget(smooth_, size, samples_)) {
     engine::logWarning("soft edges with " + std::to_string(samples_) +
                        " samples cannot be drawn on this graphics driver; edges stay sharp");
@@ -147,14 +148,18 @@ void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size,
   }
   if (samples_ < 2) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
-    drawMeshes(list, size);
+    glEnable(GL_SCISSOR_TEST);  // the clear stays inside the game's band
+    glScissor(offset.x, offset.y, size.x, size.y);
+    drawMeshes(list, size, offset);
+    glDisable(GL_SCISSOR_TEST);
     return;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, smooth_.fbo);
-  drawMeshes(list, size);
+  drawMeshes(list, size, {0, 0});
   glBindFramebuffer(GL_READ_FRAMEBUFFER, smooth_.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size.x, size.y, offset.x, offset.y, offset.x + size.x, offset.y + size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, resolved);
 }
 
@@ -336,13 +341,13 @@ const GlRenderer::AtlasSlot& GlRenderer::glyph(const engine::GlyphKey& key) {
   return glyphs_.emplace(key, slot).first->second;
 }
 
-void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
+void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target, glm::ivec2 offset) {
   const auto& cam = list.camera;
   glm::vec4 clear = cam.clearColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!cam.found || list.meshes.empty()) return;
-  glViewport(0, 0, target.x, target.y);
+  glViewport(offset.x, offset.y, target.x, target.y);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);  // the game's frame is mirrored against OpenGL's, and planes are seen from both sides
@@ -404,7 +409,7 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::drawInterface(const engine::DrawList& list) {
+void GlRenderer::drawInterface(const engine::DrawList& list, glm::ivec2 offset) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -452,7 +457,7 @@ void GlRenderer::drawInterface(const engine::DrawList& list) {
       glm::ivec2 lo = glm::ivec2(glm::floor(b.clip->min)), hi = glm::ivec2(glm::ceil(b.clip->max));
       if (hi.x <= lo.x || hi.y <= lo.y) continue;
       glEnable(GL_SCISSOR_TEST);
-      glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+      glScissor(offset.x + lo.x, offset.y + lo.y, hi.x - lo.x, hi.y - lo.y);
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
@@ -483,16 +488,29 @@ void GlRenderer::drawInterface(const engine::DrawList& list) {
 void GlRenderer::drawFrame(const engine::DrawList& list) {
   lastScreen_ = list.screen;
   prepare(list);
-  glViewport(0, 0, list.screen.x, list.screen.y);
-  drawMeshesSmooth(list, list.screen, 0);
-  glViewport(0, 0, list.screen.x, list.screen.y);
-  drawInterface(list);
+  // The game's band of the window (all of it unless the window is of another shape).
+  glm::ivec2 window = list.screen, offset{0};
+  GameArea area = gameArea(window_);
+  if (window_.x > 0 && area.size == list.screen) {
+    window = window_;
+    offset = area.offset;
+  }
+  lastWindow_ = window;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (window != list.screen) {
+    glViewport(0, 0, window.x, window.y);
+    glClearColor(0.16f, 0.12f, 0.14f, 1.0f);  // the bars: a soft dark ink
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  drawMeshesSmooth(list, list.screen, 0, offset);
+  glViewport(offset.x, offset.y, list.screen.x, list.screen.y);
+  drawInterface(list, offset);
 }
 
 engine::PixelImage GlRenderer::readScreen() {
   engine::PixelImage img;
-  img.width = lastScreen_.x;
-  img.height = lastScreen_.y;
+  img.width = lastWindow_.x;
+  img.height = lastWindow_.y;
   if (img.width <= 0 || img.height <= 0) throw engine::EngineError("no frame has been drawn yet to read");
   img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
   std::vector<uint8_t> raw(img.rgba.size());
@@ -518,7 +536,7 @@ engine::PixelImage GlRenderer::renderCamera(engine::Object& camera, int width, i
   list.screen = {width, height};
   engine::collectScene(world_, list, &camera);
   glViewport(0, 0, width, height);
-  drawMeshesSmooth(list, {width, height}, camera_.fbo);
+  drawMeshesSmooth(list, {width, height}, camera_.fbo, {0, 0});
   glBindFramebuffer(GL_FRAMEBUFFER, camera_.fbo);
   engine::PixelImage img;
   img.width = width;

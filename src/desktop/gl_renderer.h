@@ -35,6 +35,9 @@ class GlRenderer : public engine::Renderer {
   // Samples a pixel of the house takes for its soft edges; 0 or 1 switches them off.
   // A driver that cannot keep that many gets the most it can, or none.
   void setMultisampling(int samples);
+  // The window's own size in pixels, when the game's screen is a band of it (a window of
+  // another shape than the house's); the rest is drawn as calm bars.
+  void setWindowPixels(glm::ivec2 window) { window_ = window; }
   int multisampling() const { return samples_; }
 
  private:
@@ -63,15 +66,15 @@ class GlRenderer : public engine::Renderer {
     bool empty = true;
   };
 
-  void drawMeshes(const engine::DrawList& list, glm::ivec2 target);
+  void drawMeshes(const engine::DrawList& list, glm::ivec2 target, glm::ivec2 offset);
   // The house into `resolved` (0: the window), through the multisampled target when
   // soft edges are on.
-  void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved);
+  void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, glm::ivec2 offset = {});
   // Makes `t` the size and sample count asked for; false when the driver cannot.
   bool prepareTarget(Target& t, glm::ivec2 size, int samples);
   void releaseTarget(Target& t);
   const Mesh& mesh(const ShapeKey& key);
-  void drawInterface(const engine::DrawList& list);
+  void drawInterface(const engine::DrawList& list, glm::ivec2 offset);
   const Texture& sprite(const std::string& name);
   // Paints the pictures a frame needs that are not painted yet (or were painted for a
   // smaller window), several at a time.
@@ -106,6 +109,7 @@ class GlRenderer : public engine::Renderer {
   Target camera_, smooth_;
   int samples_ = 0;
   glm::ivec2 lastScreen_{0};
+  glm::ivec2 window_{0}, lastWindow_{0};
   std::vector<float> uiScratch_;
   std::vector<std::pair<float, size_t>> order_;  // meshes by distance from the eye
 };

@@ -185,6 +185,7 @@ void PlayLoop::drawFrame() {
   engine::DrawList list = engine::buildDrawList(p_.world, p_.metrics);
   p_.overlay.draw(list);
   auto t1 = Clock::now();
+  p_.renderer.setWindowPixels(windowPixels(p_.window));
   p_.renderer.drawFrame(list);
   buildSeconds_ += std::chrono::duration<double>(t1 - t0).count();
   drawSeconds_ += std::chrono::duration<double>(Clock::now() - t1).count();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "desktop/letterbox.h"
+
 namespace desktop {
 
 SdlWindow::~SdlWindow() {
@@ -54,18 +56,20 @@ double SdlWindow::refreshHz() const {
   return 60;
 }
 
-glm::ivec2 drawableSize(SDL_Window* w) {
+glm::ivec2 windowPixels(SDL_Window* w) {
   int x = 0, y = 0;
   SDL_GL_GetDrawableSize(w, &x, &y);
   return {x, y};
 }
 
+glm::ivec2 drawableSize(SDL_Window* w) { return gameArea(windowPixels(w)).size; }
+
 glm::vec2 toEngine(SDL_Window* w, int x, int y) {
   int ww = 1, wh = 1;
   SDL_GetWindowSize(w, &ww, &wh);
-  glm::vec2 d(drawableSize(w));
+  glm::vec2 d(windowPixels(w));
   glm::vec2 k = d / glm::vec2(std::max(ww, 1), std::max(wh, 1));
-  return {x * k.x, d.y - y * k.y};
+  return glm::vec2(x * k.x, d.y - y * k.y) - glm::vec2(gameArea(windowPixels(w)).offset);
 }
 
 }  // namespace desktop

@@ -22,9 +22,12 @@ struct SdlWindow {
   double refreshHz() const;
 };
 
+// The window's drawable in pixels, and the game's own screen: the band of it the house is
+// laid out in (see letterbox.h).
+glm::ivec2 windowPixels(SDL_Window* w);
 glm::ivec2 drawableSize(SDL_Window* w);
 // Window coordinates (origin top left) to the engine's pixels (origin bottom left, y up,
-// in the drawable's size).
+// in the game's band).
 glm::vec2 toEngine(SDL_Window* w, int x, int y);
 
 }  // namespace desktop
