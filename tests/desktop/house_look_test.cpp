@@ -1,0 +1,189 @@
+// The house as the window draws it (Xvfb in CI): every room at 1280 x 720 and at
+// 1600 x 1200 fills the window, each room looks like itself, and the need icons and the
+// wallet are drawn where the layout puts them; a tall window shows the house in a band
+// and still takes clicks where its icons are; the furniture sheet draws every piece.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/object.h"
+#include "engine/render/png_file.h"
+#include "engine/ui/rect_layout.h"
+#include "support/test_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kRooms[] = {"living", "kitchen", "bedroom", "bathroom", "bathtub", "play"};
+
+// A returning player's house, dirty enough that the bath is the last stop, and every room
+// in turn. The screenshots land in `dir` as ROOM.png.
+std::string tourScript(const fs::path& dir) {
+  auto shot = [&](const char* room) {
+    return "screenshot \"" + (dir / (std::string(room) + ".png")).string() + "\"\n";
+  };
+  return "clock 2026-03-02 10:00:00\n"
+         "set player_cat1 string cat1\nset player_cat1_catid int 2\nset cat1_newplay_step int 50\n"
+         "set cat1_property_level int 3\nset cat1_state_play int 60\nset cat1_state_eat int 80\n"
+         "set cat1_state_sleep int 60\nset cat1_state_bathe int 30\nset cat1_state_shit int 90\n"
+         "scene playball\nframes 30\n" +
+         shot("living") + "click Canvas/MainUI/eat\nframes 30\n" + shot("kitchen") +
+         "click Canvas/MainUI/sleep\nframes 30\n" + shot("bedroom") + "click Canvas/MainUI/shit\nframes 30\n" +
+         shot("bathroom") + "tap yupen\nframes 30\n" + shot("bathtub") +
+         "click Canvas/batheroom/back\nwait 3.5\nclick Canvas/MainUI/play\nframes 10\ntap door\nwait 1.5\n" +
+         shot("play");
+}
+
+class HouseLookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+    dir_ = fs::temp_directory_path() / ("mp_look_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+  // Runs the game with these arguments; the exit status, with its output in `output`.
+  int run(const std::string& arguments, const std::string& env = {}) {
+    fs::path out = dir_ / "output.txt";
+    std::string cmd = "SDL_AUDIODRIVER=dummy " + env + " '" + MP_BINARY_DIR + "/meadowpurrs' --data-dir '" +
+                      (dir_ / "data").string() + "' " + arguments + " > '" + out.string() + "' 2>&1";
+    int status = std::system(cmd.c_str());
+    std::ifstream in(out);
+    std::stringstream s;
+    s << in.rdbuf();
+    output = s.str();
+    return status;
+  }
+  fs::path dir_;
+  std::string output;
+};
+
+glm::u8vec4 pixel(const engine::PixelImage& img, glm::vec2 bottomUp) {
+  int x = std::clamp(int(bottomUp.x), 0, img.width - 1),
+      y = std::clamp(img.height - 1 - int(bottomUp.y), 0, img.height - 1);
+  const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// The share of pixels that differ clearly between two pictures of one size.
+float differentShare(const engine::PixelImage& a, const engine::PixelImage& b) {
+  size_t n = 0, total = a.rgba.size() / 4;
+  for (size_t i = 0; i < a.rgba.size(); i += 4)
+    if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+            std::abs(a.rgba[i + 2] - b.rgba[i + 2]) >
+        60)
+      ++n;
+  return float(n) / float(total);
+}
+
+// Where the layout puts a thing of the house's screen at this window size.
+engine::ScreenRect layoutRect(glm::ivec2 screen, const std::string& path) {
+  testing_support::TestWorldOptions o;
+  o.screen = screen;
+  testing_support::TestWorld tw(o);
+  tw.prefs().setString("player_cat1", "cat1");
+  tw.prefs().setInt("cat1_newplay_step", 50);
+  tw.prefs().setInt("cat1_property_level", 1);
+  tw.loadScene("playball");
+  tw.frames(2);
+  return engine::screenRect(tw.at(path));
+}
+
+TEST_F(HouseLookTest, EveryRoomFillsTheWindowAndLooksLikeItself) {
+  for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1600, 1200)}) {
+    std::ofstream(dir_ / "tour.txt") << tourScript(dir_);
+    std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+    ASSERT_EQ(run("--lang en --size " + shape + " --script '" + (dir_ / "tour.txt").string() + "' --screenshot '" +
+                  (dir_ / "end.png").string() + "' --after 0.1"),
+              0)
+        << output;
+    std::vector<engine::PixelImage> shots;
+    for (const char* room : kRooms) {
+      ASSERT_TRUE(fs::exists(dir_ / (std::string(room) + ".png"))) << shape << " " << room << "\n" << output;
+      shots.push_back(engine::readPng(dir_ / (std::string(room) + ".png")));
+      EXPECT_EQ(shots.back().width, size.x) << shape << " " << room;
+      EXPECT_EQ(shots.back().height, size.y) << shape << " " << room;
+    }
+    // Each room is its own set: walls, floor, window and furniture all change.
+    for (size_t i = 0; i + 1 < shots.size(); ++i)
+      EXPECT_GT(differentShare(shots[i], shots[i + 1]), 0.15f) << shape << ": " << kRooms[i] << " and " << kRooms[i + 1];
+    // The need icons and the wallet are drawn where the layout says: the pale face of an
+    // icon's disc above its picture, and the pale end of the gem pill beside its number.
+    struct Probe {
+      const char* path;
+      glm::vec2 at;  // share of the rect's size from its centre
+    };
+    for (Probe probe : {Probe{"Canvas/MainUI/play", {0, 0.42f}}, Probe{"Canvas/MainUI/sleep", {0, 0.42f}},
+                        Probe{"Canvas/MainUI/money", {0.42f, 0}}}) {
+      engine::ScreenRect r = layoutRect(size, probe.path);
+      glm::vec2 c = r.center() + probe.at * r.size();
+      auto p = pixel(shots[0], c);
+      EXPECT_GT(p.r + p.g + p.b, 3 * 215) << shape << ": " << probe.path << " at " << c.x << "," << c.y << " is "
+                                          << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    }
+  }
+}
+
+TEST_F(HouseLookTest, ATallWindowShowsTheHouseInABandAndTakesClicksOnIt) {
+  const glm::ivec2 window{600, 1000};
+  // The band is as wide as the window and 4:3: 600 x 450, centred.
+  const glm::ivec2 band{600, 450};
+  const int below = (window.y - band.y) / 2;
+  std::ofstream(dir_ / "house.txt") << "clock 2026-03-02 10:00:00\nset player_cat1 string cat1\n"
+                                       "set cat1_newplay_step int 50\nset cat1_property_level int 1\n"
+                                       "scene playball\nframes 30\n";
+  glm::vec2 eat = layoutRect(band, "Canvas/MainUI/eat").center();
+  std::string clicks =
+      "MEADOWPURRS_CLICKS=" + std::to_string(int(eat.x)) + "," + std::to_string(window.y - below - int(eat.y)) + "@0.2";
+  std::string args = "--lang en --size 600x1000 --script '" + (dir_ / "house.txt").string() + "' --after 2.5 ";
+  ASSERT_EQ(run(args + "--screenshot '" + (dir_ / "stay.png").string() + "'"), 0) << output;
+  ASSERT_EQ(run(args + "--screenshot '" + (dir_ / "click.png").string() + "'", clicks), 0) << output;
+  engine::PixelImage stay = engine::readPng(dir_ / "stay.png"), click = engine::readPng(dir_ / "click.png");
+  ASSERT_EQ(stay.width, window.x);
+  ASSERT_EQ(stay.height, window.y);
+  // Calm dark bars above and below; the house between them.
+  for (int y : {10, below - 10, window.y - 10, window.y - below + 10}) {
+    auto p = pixel(stay, {window.x / 2.0f, float(y)});
+    EXPECT_LT(p.r + p.g + p.b, 180) << "a bar at " << y;
+  }
+  auto room = pixel(stay, {window.x / 2.0f, below + band.y * 0.3f});
+  EXPECT_GT(room.r + room.g + room.b, 300) << "the house in the band";
+  // The click on the eat icon, where the band shows it, went to the kitchen.
+  EXPECT_GT(differentShare(stay, click), 0.1f) << "the click on the band's eat icon changed nothing";
+}
+
+TEST_F(HouseLookTest, TheFurnitureSheetDrawsEveryPiece) {
+  fs::path sheet = dir_ / "furniture.png";
+  ASSERT_EQ(run("--furniture-sheet '" + sheet.string() + "'"), 0) << output;
+  size_t pieces = 0;
+  for (auto& e : fs::directory_iterator(fs::path(MP_SOURCE_DIR) / "content/prefabs/Furniture"))
+    pieces += e.path().extension() == ".json";
+  EXPECT_NE(output.find(std::to_string(pieces) + " pieces of furniture"), std::string::npos) << output;
+  engine::PixelImage img = engine::readPng(sheet);
+  const int cell = 320, label = 34, columns = 6;
+  ASSERT_EQ(img.width, columns * cell);
+  ASSERT_EQ(img.height, int((pieces + columns - 1) / columns) * (cell + label));
+  // Every cell holds a drawing: its middle differs from the cream backdrop of its corner.
+  for (size_t i = 0; i < pieces; ++i) {
+    glm::vec2 topLeft(i % columns * cell, img.height - float(i / columns * (cell + label)));
+    auto backdrop = pixel(img, topLeft + glm::vec2(10, -10));
+    int drawn = 0;
+    for (int dy = 60; dy < cell - 60; dy += 8)
+      for (int dx = 60; dx < cell - 60; dx += 8) {
+        auto p = pixel(img, topLeft + glm::vec2(dx, -dy));
+        drawn += std::abs(p.r - backdrop.r) + std::abs(p.g - backdrop.g) + std::abs(p.b - backdrop.b) > 40;
+      }
+    EXPECT_GT(drawn, 20) << "piece " << i << " of the sheet is empty";
+  }
+}
+
+}  // namespace
