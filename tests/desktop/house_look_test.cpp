@@ -115,7 +115,8 @@ TEST_F(HouseLookTest, EveryRoomFillsTheWindowAndLooksLikeItself) {
     }
     // Each room is its own set: walls, floor, window and furniture all change.
     for (size_t i = 0; i + 1 < shots.size(); ++i)
-      EXPECT_GT(differentShare(shots[i], shots[i + 1]), 0.15f) << shape << ": " << kRooms[i] << " and " << kRooms[i + 1];
+      EXPECT_GT(differentShare(shots[i], shots[i + 1]), 0.15f)
+          << shape << ": " << kRooms[i] << " and " << kRooms[i + 1];
     // The need icons and the wallet are drawn where the layout says: the pale face of an
     // icon's disc above its picture, and the pale end of the gem pill beside its number.
     struct Probe {
