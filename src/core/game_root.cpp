@@ -16,6 +16,7 @@ GameRoot::GameRoot() {
   bindNeedOperations();
   bindWalletOperations();
   bindRoomOperations();
+  bindMiniGamesOperations();
 }
 
 GameRoot::~GameRoot() {
@@ -55,6 +56,7 @@ void GameRoot::start() {
   bindGuideScene();
   bindTickScene();
   testLangu();
+  bindMiniGamesScene();
   // 8. to 10. The awake rates, the needs, the level and the experience.
   restoreNeeds();
   // 11. The timed reward's wait.

@@ -28,10 +28,8 @@ void houseMusic(engine::World& world) {
   if (auto* audio = data ? data->get<AudioController>() : nullptr) audio->PlayMusic(sound::kHouseMusic, 1.0f);
 }
 
-void showBannerUnlessUp(engine::World& world) {
-  if (!GameRoot::inst || GameRoot::inst->IsBannerAD()) return;
-  GamePay::GetInstance(world).MyShowToast();
-  GameRoot::inst->IsBannerAD(true);
+void showBannerUnlessUp() {
+  if (GameRoot::inst) GameRoot::inst->showBanner();
 }
 }  // namespace
 
@@ -94,7 +92,7 @@ void ReturnTTScript::CloseLittleGameReturnYES() {
     GamePay::GetInstance(w).HideNativeAD();
     if (JigsawManager::inst) JigsawManager::inst->CloseJigsaw();
     houseMusic(w);
-    showBannerUnlessUp(w);
+    showBannerUnlessUp();
   }
   playGameSound(w, sound::kButton, sound::kStay, false);
   object().parent()->setActive(false);
@@ -114,7 +112,7 @@ void ReturnTTScript::CloseLittleGameReturnNO() {
   object().parent()->setActive(false);
   if (jigsaw || chooser) return;
   GameRoot& root = *GameRoot::inst;
-  if (root.isLockAction() && root.roomid() != kPlayRoom) showBannerUnlessUp(w);
+  if (root.isLockAction() && root.roomid() != kPlayRoom) showBannerUnlessUp();
 }
 
 }  // namespace mp

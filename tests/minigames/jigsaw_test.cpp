@@ -142,7 +142,7 @@ TEST_F(Jigsaw, TheRewardGrowsWithThePicturesDone) {
   }
 }
 
-TEST_F(Jigsaw, FinishingPaysThroughThePopup) {
+TEST_F(Jigsaw, FinishingPaysThroughThePopupAndClosesTheJigsaw) {
   jigsaw().ShowJigsaw();
   completePicture();
   jigsaw().GotOneFinish();
@@ -158,6 +158,7 @@ TEST_F(Jigsaw, FinishingPaysThroughThePopup) {
   popup.CloseEffect();
   house.tw.frames(2);
   EXPECT_EQ(house.prefs().getInt("cat1_coin_golds"), gold + 45);
+  EXPECT_FALSE(active("Canvas/Jigsaw"));
 }
 
 }  // namespace

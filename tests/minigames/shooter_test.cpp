@@ -62,7 +62,7 @@ class Shooter : public ::testing::Test {
   mp::OuterSpace& game() { return *mp::OuterSpace::Instance; }
   std::string text(const std::string& path) { return tw.at(path).require<engine::Text>().text(); }
   engine::Object& spawn(int id, glm::vec3 at) {
-    engine::Object& e = tw.world().resources().instantiate("Enemys", &tw.at("Canvas"));
+    engine::Object& e = tw.world().resources().instantiate("Enemys", &tw.at("Canvas/Field"));
     e.localScale() = glm::vec3(2.0f);
     e.localPosition() = at;
     e.require<mp::Enemy>().ShowEnemy(id, at);
@@ -78,7 +78,7 @@ class Shooter : public ::testing::Test {
   }
   size_t count(const char* tag) {
     size_t n = 0;
-    for (auto& c : tw.at("Canvas").children()) n += c->tag == tag && !c->destroyPending();
+    for (auto& c : tw.at("Canvas/Field").children()) n += c->tag == tag && !c->destroyPending();
     return n;
   }
 
@@ -165,7 +165,7 @@ TEST_F(Shooter, ShotsDownEnemiesIntoGemsButNotRockets) {
 
 TEST_F(Shooter, AGemAddsItsValueToTheScore) {
   run();
-  engine::Object& gem = tw.world().resources().instantiate("Reward", &tw.at("Canvas"));
+  engine::Object& gem = tw.world().resources().instantiate("Reward", &tw.at("Canvas/Field"));
   gem.localPosition() = ship();
   gem.require<mp::Enemy>().ShowReward();
   const int value = gem.require<mp::Enemy>().rewardid;

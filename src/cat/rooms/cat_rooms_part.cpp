@@ -161,6 +161,10 @@ bool CatRoomsPart::roomTouch() {
       return true;
     }
     intoTheTub(house);
+  } else if (name == "game_machines") {
+    house.OpenLittleGame();
+  } else if (name == "GoToJigsaw") {
+    house.OpenJigsaw();
   }
   return false;
 }

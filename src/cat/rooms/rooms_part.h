@@ -58,6 +58,8 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
 
   // 0 living room, 1 kitchen, 2 bedroom, 3 bathroom, 4 play room, 30 bathtub.
   int roomid() const { return roomid_; }
+  // The arrival from a mini-game puts the kitten back in the living room.
+  void roomid(int room) { roomid_ = room; }
   int uid() const { return uid_; }  // the panel last asked for
   engine::Object& Rooms(int i) const { return *Rooms_.at(i); }
   engine::Object& Select_State(int i) const { return *Select_State_.at(i); }

@@ -3,8 +3,13 @@
 
 #include "core/game_root.h"
 #include "engine/core/object.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
+
+namespace {
+constexpr int kPlayRoom = 4;
+}  // namespace
 
 void SignInPart::StartSignIn() {
   if (engine::Component* sign = root().object().component("SignReward")) sign->callOperation("StartSignReward");
@@ -12,7 +17,19 @@ void SignInPart::StartSignIn() {
 
 // Seven-day sign-in: the panel's days.
 void SignInPart::SyncSignRewards() {}
-// Seven-day sign-in: closing the panel back to the main screen.
-void SignInPart::CloseSignReward() {}
+void SignInPart::CloseSignReward() {
+  GameRoot& r = root();
+  if (r.roomid() == kPlayRoom)
+    r.canvasAt("Task").setActive(false);
+  else
+    r.ManagerUI(0);
+  r.showBanner();
+  r.isLockAction(true);
+  r.playSound(sound::kPanelClose);
+  r.DelMagicRewards();
+}
+
+// Seven-day sign-in: whether today's reward waits.
+bool SignInPart::IsGetSign() const { return false; }
 
 }  // namespace mp

@@ -206,13 +206,9 @@ void JigsawManager::FinishGotReward() {
 }
 
 void JigsawManager::CloseJigsaw() {
-  if (GameRoot::inst) {
-    GameRoot::inst->CloseSignReward();
-    if (!GameRoot::inst->IsBannerAD()) {
-      GamePay::GetInstance(world()).MyShowToast();
-      GameRoot::inst->IsBannerAD(true);
-    }
-  }
+  if (!GameRoot::inst) return;
+  GameRoot::inst->CloseSignReward();
+  GameRoot::inst->showBanner();
 }
 
 void JigsawItem::onTriggerEnter2D(engine::Collider2D& other) {

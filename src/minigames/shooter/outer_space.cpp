@@ -68,6 +68,7 @@ void OuterSpace::awake() {
   Instance = this;
   engine::Object& o = object();
   UIRoot = &o;
+  Field = &o.at("Field");
   player = &o.at("Player").require<Player>();
   ScoreText = &o.at("Hud/Score/Text").require<engine::Text>();
   LessTimeText = &o.at("Hud/Time/Text").require<engine::Text>();
@@ -180,7 +181,7 @@ void OuterSpace::AppearEnemy() {
   if (id == 3) count = random.range(4, 7);
   for (int i = 0; i < count; ++i) {
     const float y = static_cast<float>(random.range(-400, 400));
-    engine::Object& e = world().resources().instantiate("Enemys", UIRoot);
+    engine::Object& e = world().resources().instantiate("Enemys", Field);
     e.localScale() = glm::vec3(kEnemyScale);
     e.localPosition() = glm::vec3(kSpawnX, y, 0.0f);
     e.require<Enemy>().ShowEnemy(id, player->object().localPosition());

@@ -49,6 +49,9 @@ class OuterSpace : public engine::Component {
   bool IsChange = false;
   float changeintime = 1;
   engine::Object* UIRoot = nullptr;
+  // Where enemies, gems, shots and explosions are made: a layer of the canvas under the
+  // ship and the panels, in the canvas's own units.
+  engine::Object* Field = nullptr;
 
   void StartGame();
   void HpChange(int value);

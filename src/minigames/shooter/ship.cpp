@@ -40,7 +40,7 @@ void Player::awake() { outerspace = object().parent() ? object().parent()->get<O
 void Player::update() {
   if (!outerspace || outerspace->GameType != 0) return;
   if (FireTime <= 0) {
-    engine::Object& shot = world().resources().instantiate("Bullets", outerspace->UIRoot);
+    engine::Object& shot = world().resources().instantiate("Bullets", outerspace->Field);
     shot.localScale() = glm::vec3(kShotScale);
     const glm::vec3 p = object().localPosition();
     shot.localPosition() = glm::vec3(p.x + kMuzzle, p.y, 0.0f);

@@ -59,8 +59,8 @@ TEST(RoomMoves, KitchenBringsTheFoodBarAndThePlayIconBringsTheLivingRoomBack) {
   EXPECT_TRUE(h.shown("Canvas/livingroom"));
   EXPECT_FALSE(h.shown("Canvas/toolbar"));
   EXPECT_TRUE(h.root().Select_State(0).activeSelf());
-  // "Loaded" is reported once per game, the living room every time.
-  EXPECT_EQ(h.events(), (std::vector<std::string>{rooms_test::kLivingRoomEnter, rooms_test::kLoadSuccess}));
+  // "Loaded" was reported once, on arriving in the house; the living room every time.
+  EXPECT_EQ(h.events(), std::vector<std::string>{rooms_test::kLivingRoomEnter});
   h.tw.click("Canvas/MainUI/eat");
   h.tw.click("Canvas/MainUI/play");
   EXPECT_EQ(h.events(), (std::vector<std::string>{rooms_test::kKitchenEnter, rooms_test::kLivingRoomEnter}));

@@ -40,9 +40,10 @@ TEST(NeedIcons, DoNothingWhileTheKittenIsBusy) {
     h.tw.wait(4.1);
     h.cat().CatStateAnima = 103;
     const size_t pendingBefore = h.tw.world().scheduler().size();
+    // The living room's mark stands from the arrival; a busy kitten's click moves none.
     h.tw.click(icon.path);
     EXPECT_FALSE(h.root().needTextShown(icon.need)) << icon.path;
-    for (int k = 0; k < 5; ++k) EXPECT_FALSE(h.root().Select_State(k).activeSelf()) << icon.path;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(h.root().Select_State(k).activeSelf(), k == 0) << icon.path;
     // No closer was scheduled and no sound object was made.
     EXPECT_EQ(h.tw.world().scheduler().size(), pendingBefore) << icon.path;
     EXPECT_EQ(h.tw.at("GameMusic").childCount(), 0u) << icon.path;

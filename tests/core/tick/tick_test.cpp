@@ -172,7 +172,7 @@ TEST(BackKey, ClosesTheMiniGameMenuWithTheHouseMusicOrAsksToLeave) {
   music.setClip("music_playroom");  // the mini-game menu's music
   h.tw.at("Canvas/LittleGame").setActive(true);
   h.tw.back();
-  EXPECT_EQ(h.tw.at("GameMusic").childCount(), 1u);  // the button sound
+  EXPECT_EQ(h.tw.at("GameMusic").childCount(), 2u);  // the button sound and the menu's closing
   EXPECT_TRUE(music.isPlaying());
   EXPECT_EQ(music.clip(), mp::AudioController::inst->Musics.clips.at(0));
   EXPECT_FLOAT_EQ(music.volume(), 1.0f);
@@ -182,7 +182,8 @@ TEST(BackKey, ClosesTheMiniGameMenuWithTheHouseMusicOrAsksToLeave) {
   auto& quiet = g.tw.at("GameMusic").require<engine::AudioSource>();
   quiet.stop();
   g.tw.back();
-  EXPECT_EQ(g.tw.at("GameMusic").childCount(), 1u);
+  EXPECT_EQ(g.tw.at("GameMusic").childCount(), 2u);  // the button sound and the prompt's
+  EXPECT_TRUE(g.tw.at("Canvas/ReturnTT").activeSelf());
   EXPECT_FALSE(quiet.isPlaying());
 }
 
