@@ -12,6 +12,8 @@ case "$flavour" in
                                    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
   *) echo "build.sh: unknown flavour $flavour (release, sanitize or fuzz)" >&2; exit 2 ;;
 esac
+# Warnings are errors here, as in CI; MP_WERROR=OFF lets an experiment build anyway.
+flags+=(-DMP_WERROR="${MP_WERROR:-ON}")
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 if [ "$flavour" = fuzz ]; then
   targets=$(cd fuzz && ls *_fuzz.cpp 2>/dev/null | sed 's/\.cpp$//' || true)

@@ -3,10 +3,12 @@
 
 The tables are tuned here and the generated files are committed; the build never runs this
 script. Run it after changing a value: python3 scripts/gen_config.py
+(`--check` only compares the committed files with what it would write.)
 """
 import hashlib
 import json
 import pathlib
+import sys
 from xml.sax.saxutils import quoteattr
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -345,9 +347,20 @@ def build_tokens():
 
 
 def main():
-    (CONTENT / "config.xml").write_text(build_xml(), encoding="utf-8")
-    (CONTENT / "eventtokens.json").write_text(build_tokens(), encoding="utf-8")
+    files = {"config.xml": build_xml(), "eventtokens.json": build_tokens()}
+    # --check: the committed files must be exactly what this script writes (a test runs it).
+    if sys.argv[1:] == ["--check"]:
+        stale = [n for n, text in files.items() if (CONTENT / n).read_bytes() != text.encode("utf-8")]
+        for n in stale:
+            print(f"content/{n} is not what scripts/gen_config.py writes: run python3 scripts/gen_config.py")
+        return 1 if stale else 0
+    if sys.argv[1:]:
+        print("usage: gen_config.py [--check]", file=sys.stderr)
+        return 2
+    for n, text in files.items():
+        (CONTENT / n).write_text(text, encoding="utf-8")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
