@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/platform.h"
 #include "engine/core/resources.h"
@@ -27,9 +28,9 @@ struct House {
 
   House() {
     clock.setLocal(engine::DateTime{2026, 3, 2, 10, 0, 0});
-    prefs.setString("player_cat1", "cat1");
-    prefs.setInt("cat1_newplay_step", 50);
-    prefs.setInt("cat1_property_level", 1);
+    prefs.setString(mp::keys::kPlayerCat1, "cat1");
+    prefs.setInt(mp::keys::kNewPlayStep, 50);
+    prefs.setInt(mp::keys::kPropertyLevel, 1);
     engine::WorldServices s;
     s.prefs = &prefs;
     s.host = &host;

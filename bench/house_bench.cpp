@@ -8,6 +8,7 @@
 #include "cat/cat_controller.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene_manager.h"
@@ -27,14 +28,14 @@ struct House {
   House() {
     engine::DateTime start{2026, 3, 2, 10, 0, 0};
     clock.setLocal(start);
-    prefs.setString("player_cat1", "cat1");
-    prefs.setInt("cat1_newplay_step", 50);
-    for (const char* key :
-         {"cat1_state_play", "cat1_state_eat", "cat1_state_sleep", "cat1_state_bathe", "cat1_state_shit"})
+    prefs.setString(mp::keys::kPlayerCat1, "cat1");
+    prefs.setInt(mp::keys::kNewPlayStep, 50);
+    for (const char* key : {mp::keys::kStatePlay, mp::keys::kStateEat, mp::keys::kStateSleep, mp::keys::kStateBathe,
+                            mp::keys::kStateShit})
       prefs.setInt(key, 90);
-    prefs.setInt("cat1_property_level", 80);
-    prefs.setInt("cat1_coin_money", 10);
-    prefs.setString("cat1_rewards_time", std::to_string(static_cast<long long>(clock.now())));
+    prefs.setInt(mp::keys::kPropertyLevel, 80);
+    prefs.setInt(mp::keys::kCoinMoney, 10);
+    prefs.setString(mp::keys::kRewardsTime, std::to_string(static_cast<long long>(clock.now())));
     engine::WorldServices s;
     s.prefs = &prefs;
     s.host = &host;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene_manager.h"
@@ -28,9 +29,9 @@ struct Values {
 };
 
 Values fromStore(const engine::PrefsStore& p) {
-  return {p.getInt("cat1_state_play"),   p.getInt("cat1_state_eat"),   p.getInt("cat1_state_sleep"),
-          p.getInt("cat1_state_bathe"),  p.getInt("cat1_state_shit"),  p.getInt("cat1_property_level"),
-          p.getInt("cat1_property_exp"), p.getInt("cat1_newplay_step")};
+  return {p.getInt(mp::keys::kStatePlay),   p.getInt(mp::keys::kStateEat),   p.getInt(mp::keys::kStateSleep),
+          p.getInt(mp::keys::kStateBathe),  p.getInt(mp::keys::kStateShit),  p.getInt(mp::keys::kPropertyLevel),
+          p.getInt(mp::keys::kPropertyExp), p.getInt(mp::keys::kNewPlayStep)};
 }
 
 Values fromController(const mp::GameRoot& r) {
@@ -65,14 +66,14 @@ int main(int argc, char** argv) {
     engine::FixedPlatform platform;
     platform.folder = folder;
     clock.setLocal(engine::DateTime{2026, 3, 2, 10, 0, 0});
-    prefs.setString("player_cat1", "cat1");
-    prefs.setInt("cat1_newplay_step", 50);
-    for (const char* key :
-         {"cat1_state_play", "cat1_state_eat", "cat1_state_sleep", "cat1_state_bathe", "cat1_state_shit"})
+    prefs.setString(mp::keys::kPlayerCat1, "cat1");
+    prefs.setInt(mp::keys::kNewPlayStep, 50);
+    for (const char* key : {mp::keys::kStatePlay, mp::keys::kStateEat, mp::keys::kStateSleep, mp::keys::kStateBathe,
+                            mp::keys::kStateShit})
       prefs.setInt(key, 100);
-    prefs.setInt("cat1_property_level", 1);
-    prefs.setInt("cat1_property_exp", 0);
-    prefs.setInt("cat1_coin_money", 10);
+    prefs.setInt(mp::keys::kPropertyLevel, 1);
+    prefs.setInt(mp::keys::kPropertyExp, 0);
+    prefs.setInt(mp::keys::kCoinMoney, 10);
     engine::WorldServices s;
     s.prefs = &prefs;
     s.host = &host;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_state/saved_keys.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ void percentileLoop() {
     engine::SqlitePrefsStore store(dir);
     std::vector<std::string> keys;
     for (int i = 0; i < 200; ++i) keys.push_back("cat1_items_" + std::to_string(i));
-    const char* needs[] = {"cat1_state_eat", "cat1_state_play", "cat1_property_exp"};
+    const char* needs[] = {mp::keys::kStateEat, mp::keys::kStatePlay, mp::keys::kPropertyExp};
     constexpr int kWrites = 20000;
     std::vector<double> us;
     us.reserve(kWrites);
@@ -88,7 +89,7 @@ void BM_PrefsWriteInt(benchmark::State& state) {
   {
     engine::SqlitePrefsStore store(dir);
     int i = 0;
-    for (auto _ : state) store.setInt("cat1_state_eat", ++i);
+    for (auto _ : state) store.setInt(mp::keys::kStateEat, ++i);
   }
   fs::remove_all(dir);
 }
@@ -101,7 +102,7 @@ void BM_PrefsWriteString(benchmark::State& state) {
     // Two values in turn: SQLite skips a write that changes nothing, which would flatter the figure.
     std::string values[2] = {"1767225600", "1767312000"};
     int i = 0;
-    for (auto _ : state) store.setString("last_login_time", values[++i & 1]);
+    for (auto _ : state) store.setString(mp::keys::kLastLoginTime, values[++i & 1]);
   }
   fs::remove_all(dir);
 }
@@ -124,8 +125,8 @@ void BM_PrefsReadString(benchmark::State& state) {
   {
     engine::SqlitePrefsStore store(dir);
     for (int i = 0; i < 300; ++i) store.setInt("cat1_items_" + std::to_string(i), i);
-    store.setString("player_cat1", "cat1");
-    std::string key = "player_cat1";
+    store.setString(mp::keys::kPlayerCat1, "cat1");
+    std::string key = mp::keys::kPlayerCat1;
     for (auto _ : state) benchmark::DoNotOptimize(store.getString(key));
   }
   fs::remove_all(dir);
@@ -137,7 +138,7 @@ void BM_PrefsHasKey(benchmark::State& state) {
   {
     engine::SqlitePrefsStore store(dir);
     for (int i = 0; i < 300; ++i) store.setInt("cat1_items_" + std::to_string(i), i);
-    std::string key = "cat1_special_gift";
+    std::string key = mp::keys::kSpecialGift;
     for (auto _ : state) benchmark::DoNotOptimize(store.hasKey(key));
   }
   fs::remove_all(dir);

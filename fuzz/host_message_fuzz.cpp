@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/config/res.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "media/game_pay.h"
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* op = kOperations[data[0] % kOperationCount];
   std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  int gemsBefore = h.prefs.getInt("cat1_coin_money");
+  int gemsBefore = h.prefs.getInt(mp::keys::kCoinMoney);
   // Half the inputs go through the world's queue, as the host's answers do.
   if (data[0] & 0x80) {
     h.world->postMessage(mp::host::kCallbackObject, op, text);
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     h.pay->callOperation(op, text);
   }
-  int gemsAfter = h.prefs.getInt("cat1_coin_money");
+  int gemsAfter = h.prefs.getInt(mp::keys::kCoinMoney);
 
   if (std::string(op) == mp::host::answer::paycallback) {
     bool exact = text.size() == std::string(mp::host::kProductPrefix).size() + 1 &&
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     __builtin_trap();  // only a purchase may change the gems
   }
   // Keep the balance from running into its ceiling over a long run.
-  if (gemsAfter > 1000000000) h.prefs.setInt("cat1_coin_money", 0);
+  if (gemsAfter > 1000000000) h.prefs.setInt(mp::keys::kCoinMoney, 0);
   h.world->clearErrors();
   return 0;
 }

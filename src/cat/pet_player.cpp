@@ -4,6 +4,7 @@
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
 #include "core/config/res.h"
+#include "core/saved_state/saved_keys.h"
 #include "economy/show_effect.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
@@ -26,7 +27,7 @@ void PetPlayer::Action41a() {
   PlayIdle1();
   if (engine::Object* banner = world().find("Canvas/shengjijiemian")) banner->setActive(false);
   // The popup pays the level's gold when the player closes it.
-  const int level = world().prefs().getInt("cat1_property_level");
+  const int level = world().prefs().getInt(keys::kPropertyLevel);
   const int count = Res::Property(level).RewardCount;
   world().at("GameData").require<ShowEffect>().ShowEffects(ShowEffect::kLevelUp, 1, count, 0);
 }

@@ -6,6 +6,7 @@
 
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
 #include "economy/economy_links.h"
 #include "economy/wallet_store.h"
@@ -30,7 +31,7 @@ void Shop_Gold::configure(const engine::Fields& f) { goldid = f.get("goldid", go
 
 void Shop_Gold::GotGoldPay() {
   const ShopGoldInfo& pack = Res::ShopGold(goldid);
-  BuyGoldInShop(world().prefs().getInt(kGemKey) < pack.NeedStone ? 1 : 0);
+  BuyGoldInShop(world().prefs().getInt(keys::kCoinMoney) < pack.NeedStone ? 1 : 0);
 }
 
 void Shop_Gold::BuyGoldInShop(int type) {
@@ -69,13 +70,13 @@ void BuyItemHint::configure(const engine::Fields& f) { goldid = f.get("goldid", 
 void BuyItemHint::BuyGoldsBtnInShop() {
   GameRoot& root = requireGameRoot(world());
   auto& prefs = world().prefs();
-  const int gems = prefs.getInt(kGemKey);
+  const int gems = prefs.getInt(keys::kCoinMoney);
   if (goldid <= 0 || gems < Res::ShopGold(goldid).NeedStone) {
     root.GoToStoneShop();
   } else {
     const ShopGoldInfo& pack = Res::ShopGold(goldid);
-    prefs.setInt(kGoldKey, addClamped(prefs.getInt(kGoldKey), pack.Gold));
-    prefs.setInt(kGemKey, gems - pack.NeedStone);
+    prefs.setInt(keys::kCoinGolds, addClamped(prefs.getInt(keys::kCoinGolds), pack.Gold));
+    prefs.setInt(keys::kCoinMoney, gems - pack.NeedStone);
     root.SyncCoins();
   }
   root.CloseShopGolds();

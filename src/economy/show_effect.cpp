@@ -4,6 +4,7 @@
 
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
 #include "economy/economy_links.h"
 #include "economy/economy_ops.h"
@@ -21,8 +22,6 @@ namespace mp {
 MP_REGISTER_COMPONENT(ShowEffect)
 
 namespace {
-
-constexpr const char* kLevelKey = "cat1_property_level";
 constexpr int kGuideGiftStep = 13;
 constexpr int kGuideOver = 50;
 constexpr int kGiftBoxOpen = 11;
@@ -147,7 +146,7 @@ void ShowEffect::showLevelPage() {
   UnLock_Btn_e->setActive(true);
   effect_levelup->setActive(true);
   ellect_gotitem->setActive(false);
-  const int level = world().prefs().getInt(kLevelKey);
+  const int level = world().prefs().getInt(keys::kPropertyLevel);
   catlevel->setText(std::to_string(level));
   gold_count->setText("+" + std::to_string(Res::Property(level).RewardCount));
   playEconomySound(world(), 13);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
 #include "economy/economy_links.h"
 #include "economy/text_hint.h"
@@ -47,8 +48,8 @@ constexpr Notice kVideoLess{TextHintScript::kPlayVideo, "视频暂时无法观�
 
 void WalletPart::SyncCoins() {
   auto& prefs = root().world().prefs();
-  const std::string gold = std::to_string(prefs.getInt(kGoldKey));
-  const std::string gems = std::to_string(prefs.getInt(kGemKey));
+  const std::string gold = std::to_string(prefs.getInt(keys::kCoinGolds));
+  const std::string gems = std::to_string(prefs.getInt(keys::kCoinMoney));
   bound(gold_text, "gold_text").setText(gold);
   bound(shop_gold_text, "shop_gold_text").setText(gold);
   canvasRoot(root().world()).at(kLotteryGoldText).require<engine::Text>().setText(gold);

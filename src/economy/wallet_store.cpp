@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/saved_state/saved_keys.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace mp {
-
-std::string itemKey(int itemid) { return "cat1_items_" + std::to_string(itemid); }
 
 int addClamped(int balance, int change) {
   int64_t sum = int64_t{balance} + int64_t{change};
@@ -18,14 +17,14 @@ int addClamped(int balance, int change) {
 }
 
 void creditItem(engine::PrefsStore& prefs, int itemid, int count) {
-  std::string key = itemKey(itemid);
+  std::string key = keys::itemKey(itemid);
   prefs.setInt(key, prefs.hasKey(key) ? addClamped(prefs.getInt(key), count) : count);
-  if (itemid == kGoldItem) prefs.setInt(kGoldKey, addClamped(prefs.getInt(kGoldKey), count));
-  if (itemid == kGemItem) prefs.setInt(kGemKey, addClamped(prefs.getInt(kGemKey), count));
+  if (itemid == kGoldItem) prefs.setInt(keys::kCoinGolds, addClamped(prefs.getInt(keys::kCoinGolds), count));
+  if (itemid == kGemItem) prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), count));
 }
 
 int itemCount(const engine::PrefsStore& prefs, int itemid) {
-  std::string key = itemKey(itemid);
+  std::string key = keys::itemKey(itemid);
   return prefs.hasKey(key) ? prefs.getInt(key) : 0;
 }
 

@@ -9,14 +9,8 @@ class PrefsStore;
 
 namespace mp {
 
-inline constexpr const char* kGoldKey = "cat1_coin_golds";
-inline constexpr const char* kGemKey = "cat1_coin_money";
-inline constexpr const char* kMagicKey = "cat1_coin_magic";
 inline constexpr int kGoldItem = 1;
 inline constexpr int kGemItem = 2;
-
-// "cat1_items_10" for item 10.
-std::string itemKey(int itemid);
 
 // A balance plus a change, kept inside the 32-bit range: a huge grant stops at the top
 // instead of wrapping round to a debt.

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/config/res.h"
+#include "core/saved_state/saved_keys.h"
 #include "economy/wallet_store.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -52,10 +53,6 @@ constexpr int kSpecialGiftItem = 11;
 constexpr int kSpecialGiftItemCount = 5;
 constexpr int kShareRewardGold = 150;
 constexpr int kSuspendVideoGold = 10;
-
-constexpr const char* kShareRewardKey = "cat1_share_reward";
-constexpr const char* kRateRewardKey = "cat1_rate_reward";
-constexpr const char* kSpecialGiftKey = "cat1_special_gift";
 
 std::mutex instanceLock;
 
@@ -233,7 +230,7 @@ void GamePay::IsNativeCallBack(const std::string& str) {
 
 void GamePay::ShareCallBack() {
   // The reward is paid once ever; a second answer while the first waits its second pays nothing.
-  if (world().prefs().hasKey(kShareRewardKey) || shareRewardPending_) return;
+  if (world().prefs().hasKey(keys::kShareReward) || shareRewardPending_) return;
   shareRewardPending_ = true;
   after(1.0, [this] {
     shareRewardPending_ = false;
@@ -242,16 +239,16 @@ void GamePay::ShareCallBack() {
       return;
     }
     hooks.ShowGotGoldBox(kShareRewardGold, 0);
-    world().prefs().setInt(kShareRewardKey, 1);
+    world().prefs().setInt(keys::kShareReward, 1);
   });
 }
 
 void GamePay::FaceBookCallBack() {
-  if (world().prefs().hasKey(kRateRewardKey) || rateRewardPending_) return;
+  if (world().prefs().hasKey(keys::kRateReward) || rateRewardPending_) return;
   rateRewardPending_ = true;
   after(2.0, [this] {
     rateRewardPending_ = false;
-    world().prefs().setInt(kRateRewardKey, 1);
+    world().prefs().setInt(keys::kRateReward, 1);
   });
 }
 
@@ -307,21 +304,21 @@ void GamePay::creditPurchase(int product) {
   engine::PrefsStore& prefs = world().prefs();
   if (product >= 1 && product <= 5) {
     int stone = Res::ShopMoney(product).Stone;
-    prefs.setInt(kGemKey, addClamped(prefs.getInt(kGemKey), stone));
+    prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), stone));
     trackEvent(kGemPacks[product - 1].event, kGemPacks[product - 1].price);
   } else if (product == kDiscountProduct) {
     int number = Res::Promotion(kDiscountPromotion).Number;
-    prefs.setInt(kGemKey, addClamped(prefs.getInt(kGemKey), number));
+    prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), number));
     if (hooks.DiscountPackPaid)
       hooks.DiscountPackPaid();
     else
       missingHook("the discount pack's purchase");
     trackEvent("pay_pack_02_0-99", "0.99");
   } else if (product == kSpecialGiftProduct) {
-    prefs.setInt(kSpecialGiftKey, 1);
-    prefs.setInt(kGemKey, addClamped(prefs.getInt(kGemKey), kSpecialGiftGems));
-    prefs.setInt(kGoldKey, addClamped(prefs.getInt(kGoldKey), kSpecialGiftGold));
-    std::string item = itemKey(kSpecialGiftItem);
+    prefs.setInt(keys::kSpecialGift, 1);
+    prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), kSpecialGiftGems));
+    prefs.setInt(keys::kCoinGolds, addClamped(prefs.getInt(keys::kCoinGolds), kSpecialGiftGold));
+    std::string item = keys::itemKey(kSpecialGiftItem);
     prefs.setInt(item, addClamped(prefs.getInt(item), kSpecialGiftItemCount));
     if (hooks.CloseSpecialOff)
       hooks.CloseSpecialOff();

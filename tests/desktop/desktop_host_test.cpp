@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
@@ -196,7 +197,7 @@ TEST_F(DesktopHostTest, EveryBridgeRequestIsKnownAndAnsweredThroughTheWorld) {
   EXPECT_EQ(log.find("unknown method"), std::string::npos) << log;
   EXPECT_EQ(pay.picturePath(), host->photoFolder().string() + "/");
   EXPECT_EQ(heard, (std::vector<std::string>{"video 0", "native false", "album"}));
-  EXPECT_EQ(prefs.getInt("cat1_coin_money"), 0);  // no purchase step: nothing bought
+  EXPECT_EQ(prefs.getInt(mp::keys::kCoinMoney), 0);  // no purchase step: nothing bought
   EXPECT_TRUE(world.errors().empty());
 }
 

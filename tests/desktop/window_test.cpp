@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/saved_state/saved_keys.h"
 #include "desktop/window_fixture.h"
 #include "engine/core/object.h"
 #include "engine/render/png_file.h"
@@ -41,16 +42,16 @@ std::unique_ptr<testing_support::TestWorld> houseWorld(int frames) {
   o.screen = {kW, kH};
   o.language = "English";
   auto tw = std::make_unique<testing_support::TestWorld>(o);
-  for (auto [key, value] : {std::pair{"player_cat1_catid", 0},
-                            {"cat1_newplay_step", 18},
-                            {"cat1_property_level", 1},
-                            {"cat1_state_play", 10},
-                            {"cat1_state_eat", 80},
-                            {"cat1_state_sleep", 60},
-                            {"cat1_state_bathe", 70},
-                            {"cat1_state_shit", 90}})
+  for (auto [key, value] : {std::pair{mp::keys::kPlayerCatId, 0},
+                            {mp::keys::kNewPlayStep, 18},
+                            {mp::keys::kPropertyLevel, 1},
+                            {mp::keys::kStatePlay, 10},
+                            {mp::keys::kStateEat, 80},
+                            {mp::keys::kStateSleep, 60},
+                            {mp::keys::kStateBathe, 70},
+                            {mp::keys::kStateShit, 90}})
     tw->prefs().setInt(key, value);
-  tw->prefs().setString("player_cat1", "cat1");
+  tw->prefs().setString(mp::keys::kPlayerCat1, "cat1");
   tw->loadScene("playball");
   tw->frames(frames);
   return tw;

@@ -9,6 +9,7 @@
 #include "cat/cat_controller.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "economy/show_effect.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_system.h"
@@ -22,12 +23,12 @@ namespace economy_test {
 
 // Keys of a game that has finished the tutorial, so the guide stays out of the way.
 inline void seedFinishedGame(engine::PrefsStore& prefs) {
-  prefs.setInt("cat1_coin_golds", 0);
-  prefs.setInt("cat1_coin_money", 10);
-  prefs.setInt("cat1_coin_magic", 0);
-  prefs.setInt("cat1_newplay_step", 50);
-  prefs.setInt("cat1_property_level", 1);
-  prefs.setInt("cat1_property_exp", 0);
+  prefs.setInt(mp::keys::kCoinGolds, 0);
+  prefs.setInt(mp::keys::kCoinMoney, 10);
+  prefs.setInt(mp::keys::kCoinMagic, 0);
+  prefs.setInt(mp::keys::kNewPlayStep, 50);
+  prefs.setInt(mp::keys::kPropertyLevel, 1);
+  prefs.setInt(mp::keys::kPropertyExp, 0);
   for (const char* need : {"play", "eat", "sleep", "bathe", "shit"})
     prefs.setInt(std::string("cat1_state_") + need, 80);
 }
@@ -39,7 +40,7 @@ class House : public ::testing::Test {
     o.language = language;
     tw = std::make_unique<testing_support::TestWorld>(o);
     seedFinishedGame(tw->prefs());
-    tw->prefs().setInt("cat1_newplay_step", guideStep);
+    tw->prefs().setInt(mp::keys::kNewPlayStep, guideStep);
     tw->loadScene("playball");
     addMissingPieces();
     tw->frames(1);
@@ -76,8 +77,8 @@ class House : public ::testing::Test {
   mp::CatController& cat() { return tw->at("GameData").require<mp::CatController>(); }
   std::string text(const std::string& path) { return tw->at(path).require<engine::Text>().text(); }
   bool active(const std::string& path) { return tw->at(path).activeInHierarchy(); }
-  int gold() { return prefs().getInt("cat1_coin_golds"); }
-  int gems() { return prefs().getInt("cat1_coin_money"); }
+  int gold() { return prefs().getInt(mp::keys::kCoinGolds); }
+  int gems() { return prefs().getInt(mp::keys::kCoinMoney); }
 
   // How often the clip has played since the world began.
   int played(const std::string& clip) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cat/cat_controller.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/mesh_renderer.h"
@@ -31,7 +32,7 @@ engine::Object* findNamed(engine::Object& under, const std::string& name) {
 
 // The chosen kitten's id, or -1 for a stored value that names none of the three.
 int chosenCat(engine::World& world) {
-  int id = world.prefs().getInt("player_cat1_catid");
+  int id = world.prefs().getInt(keys::kPlayerCatId);
   return id >= 0 && id <= 2 ? id : -1;
 }
 

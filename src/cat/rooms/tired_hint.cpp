@@ -1,6 +1,7 @@
 // The "she is tired" hint of the play-room door and the bed, named after the chosen kitten.
 #include "cat/animation_controller.h"
 #include "cat/rooms/rooms_internal.h"
+#include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -30,7 +31,7 @@ AnimationController& kittenAnimation(const std::string& caller) {
 }
 
 void showTiredHint(engine::World& world, engine::Object& canvas, bool inBed) {
-  const int catId = world.prefs().getInt("player_cat1_catid");
+  const int catId = world.prefs().getInt(keys::kPlayerCatId);
   const TiredNames& n = kTired[catId == 0 ? 0 : catId == 1 ? 1 : 2];
   const bool c = AppCache::isChinese(world);
   canvas.at(kHint).setActive(true);

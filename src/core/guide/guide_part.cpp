@@ -2,24 +2,24 @@
 #include "core/guide/guide_part.h"
 
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace mp {
 
 namespace {
-constexpr const char* kGuideStepKey = "cat1_newplay_step";
 constexpr int kGuideOver = 50;
 }  // namespace
 
 int GuidePart::getGuideStep() {
-  if (cat1_newplay_step == -1) cat1_newplay_step = root().world().prefs().getInt(kGuideStepKey, 0);
+  if (cat1_newplay_step == -1) cat1_newplay_step = root().world().prefs().getInt(keys::kNewPlayStep, 0);
   return cat1_newplay_step;
 }
 
 void GuidePart::updateGuideStep(int step) {
   cat1_newplay_step = step;
-  root().world().prefs().setInt(kGuideStepKey, step);
+  root().world().prefs().setInt(keys::kNewPlayStep, step);
 }
 
 bool GuidePart::GUIDE_IS_OVER() { return getGuideStep() == kGuideOver; }

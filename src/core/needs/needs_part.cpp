@@ -10,6 +10,7 @@
 #include "core/config/res.h"
 #include "core/game_root.h"
 #include "core/game_root_ops.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
@@ -31,8 +32,8 @@ constexpr int kNoTask = 0;
 // The setters
 // ---------------------------------------------------------------------------------------
 
-void NeedsPart::setSimpleNeed(int& field, int v, int displayId, bool& flag, const char* closer, const char* key,
-                              int taskType) {
+void NeedsPart::setSimpleNeed(int& field, int v, int displayId, bool& flag, const char* closer,
+                              const keys::SavedKey& key, int taskType) {
   if (v <= 0) {
     field = 0;
     set_state_value(displayId, field, false);
@@ -53,15 +54,15 @@ void NeedsPart::setSimpleNeed(int& field, int v, int displayId, bool& flag, cons
 }
 
 void NeedsPart::Cat_Play_Value(int v) {
-  setSimpleNeed(cat_play_value, v, 5, show_play_text, ops::kWaitClosePlay, "cat1_state_play", kNoTask);
+  setSimpleNeed(cat_play_value, v, 5, show_play_text, ops::kWaitClosePlay, keys::kStatePlay, kNoTask);
 }
 
 void NeedsPart::Cat_Eat_Value(int v) {
-  setSimpleNeed(cat_eat_value, v, 6, show_eat_text, ops::kWaitCloseEat, "cat1_state_eat", kTaskEat);
+  setSimpleNeed(cat_eat_value, v, 6, show_eat_text, ops::kWaitCloseEat, keys::kStateEat, kTaskEat);
 }
 
 void NeedsPart::Cat_Shit_Value(int v) {
-  setSimpleNeed(cat_shit_value, v, 9, show_shit_text, ops::kWaitCloseShit, "cat1_state_shit", kNoTask);
+  setSimpleNeed(cat_shit_value, v, 9, show_shit_text, ops::kWaitCloseShit, keys::kStateShit, kNoTask);
 }
 
 void NeedsPart::Cat_Bathe_Value(int v) {
@@ -87,7 +88,7 @@ void NeedsPart::Cat_Bathe_Value(int v) {
   else
     root().cat().CatDirty();
   set_state_value(8, cat_bathe_value, gain);
-  root().world().prefs().setInt("cat1_state_bathe", cat_bathe_value);
+  root().world().prefs().setInt(keys::kStateBathe, cat_bathe_value);
 }
 
 void NeedsPart::Cat_Sleep_Value(int v) {
@@ -111,7 +112,7 @@ void NeedsPart::Cat_Sleep_Value(int v) {
   sleepPotion_->setActive(potion);
   livingPotion_->setActive(potion);
   set_state_value(7, cat_sleep_value, gain);
-  root().world().prefs().setInt("cat1_state_sleep", cat_sleep_value);
+  root().world().prefs().setInt(keys::kStateSleep, cat_sleep_value);
 }
 
 void NeedsPart::Cat_Exp_Value(int x) {
@@ -122,7 +123,7 @@ void NeedsPart::Cat_Exp_Value(int x) {
   if (x >= threshold) {
     cat_exp = x - threshold;
     ++cat_level_;
-    prefs.setInt("cat1_property_level", cat_level_);
+    prefs.setInt(keys::kPropertyLevel, cat_level_);
     LevelupLog(cat_level_);
     root().playSound(14);
     cat_lv_text->setText(std::to_string(cat_level_));
@@ -130,7 +131,7 @@ void NeedsPart::Cat_Exp_Value(int x) {
   }
   const int next = Res::Property(cat_level_).Exp;
   head_exp_->setFillAmount(next > 0 ? static_cast<float>(cat_exp) / static_cast<float>(next) : 1.0f);
-  prefs.setInt("cat1_property_exp", cat_exp);
+  prefs.setInt(keys::kPropertyExp, cat_exp);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -259,11 +260,11 @@ void NeedsPart::restoreNeeds() {
   state_change();
   // The needs, drawn and then passed through their setters for the kitten's look.
   auto& prefs = root().world().prefs();
-  cat_play_value = prefs.getInt("cat1_state_play");
-  cat_eat_value = prefs.getInt("cat1_state_eat");
-  cat_shit_value = prefs.getInt("cat1_state_shit");
-  cat_bathe_value = prefs.getInt("cat1_state_bathe");
-  cat_sleep_value = prefs.getInt("cat1_state_sleep");
+  cat_play_value = prefs.getInt(keys::kStatePlay);
+  cat_eat_value = prefs.getInt(keys::kStateEat);
+  cat_shit_value = prefs.getInt(keys::kStateShit);
+  cat_bathe_value = prefs.getInt(keys::kStateBathe);
+  cat_sleep_value = prefs.getInt(keys::kStateSleep);
   set_state_value(5, cat_play_value, false);
   set_state_value(6, cat_eat_value, false);
   set_state_value(7, cat_sleep_value, false);
@@ -275,9 +276,9 @@ void NeedsPart::restoreNeeds() {
   Cat_Shit_Value(cat_shit_value);
   Cat_Sleep_Value(cat_sleep_value);
   // Level and experience; stored experience past the threshold levels up at once.
-  cat_level_ = prefs.getInt("cat1_property_level");
+  cat_level_ = prefs.getInt(keys::kPropertyLevel);
   cat_lv_text->setText(std::to_string(cat_level_));
-  cat_exp = prefs.getInt("cat1_property_exp");
+  cat_exp = prefs.getInt(keys::kPropertyExp);
   Cat_Exp_Value(cat_exp);
 }
 

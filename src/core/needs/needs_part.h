@@ -14,6 +14,9 @@ class Text;
 
 namespace mp {
 
+namespace keys {
+struct SavedKey;
+}
 class GameRoot;
 
 // Points a need loses per minute in a state (negative: it gains), or the decay timers.
@@ -87,7 +90,8 @@ class NeedsPart : public engine::PartOf<GameRoot, NeedsPart> {
   void restoreNeeds();
 
  private:
-  void setSimpleNeed(int& field, int v, int displayId, bool& flag, const char* closer, const char* key, int taskType);
+  void setSimpleNeed(int& field, int v, int displayId, bool& flag, const char* closer, const keys::SavedKey& key,
+                     int taskType);
   void decayNeed(float& timer, float rate, double dt, int type);
 
   int cat_play_value = 0;

@@ -1,31 +1,33 @@
 #include "core/saved_state/new_game.h"
 
+#include "core/saved_state/saved_keys.h"
+
 namespace mp {
 
 std::vector<NewGameValue> newGameValues(int catId) {
   // The order matters to nobody's reads, but it is the order the start screen has always
   // written them in; keep it.
   return {
-      {"player_cat1", std::string("cat1")},
-      {"player_cat1_catid", catId},
-      {"cat1_newplay_step", 0},
-      {"cat1_state_eat", 20},
-      {"cat1_state_play", 20},
-      {"cat1_state_sleep", 20},
-      {"cat1_state_bathe", 20},
-      {"cat1_state_shit", 20},
-      {"cat1_coin_golds", 0},
-      {"cat1_coin_money", 10},
-      {"cat1_coin_magic", 0},
-      {"cat1_setting_music", 0},
-      {"cat1_setting_sound", 0},
-      {"cat1_property_cid", 0},
-      {"cat1_property_exp", 0},
-      {"cat1_property_level", 1},
-      {"cat1_prop_food", 0},
-      {"cat1_prop_litter", 0},
-      {"cat1_prop_flowerbath", 0},
-      {"cat1_magic_count", 2},
+      {keys::kPlayerCat1, std::string("cat1")},
+      {keys::kPlayerCatId, catId},
+      {keys::kNewPlayStep, 0},
+      {keys::kStateEat, 20},
+      {keys::kStatePlay, 20},
+      {keys::kStateSleep, 20},
+      {keys::kStateBathe, 20},
+      {keys::kStateShit, 20},
+      {keys::kCoinGolds, 0},
+      {keys::kCoinMoney, 10},
+      {keys::kCoinMagic, 0},
+      {keys::kSettingMusic, 0},
+      {keys::kSettingSound, 0},
+      {keys::kPropertyCid, 0},
+      {keys::kPropertyExp, 0},
+      {keys::kPropertyLevel, 1},
+      {keys::kPropFood, 0},
+      {keys::kPropLitter, 0},
+      {keys::kPropFlowerBath, 0},
+      {keys::kMagicCount, 2},
   };
 }
 

@@ -6,16 +6,17 @@
 #include <variant>
 #include <vector>
 
+#include "core/saved_state/saved_keys.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace mp {
 
 struct NewGameValue {
-  const char* key;
+  keys::SavedKey key;
   std::variant<int, std::string> value;
 };
 
-// The keys in the order they are written; "player_cat1_catid" holds the chosen kitten.
+// The keys in the order they are written; keys::kPlayerCatId holds the chosen kitten.
 std::vector<NewGameValue> newGameValues(int catId);
 
 // Writes them all, in that order.

@@ -2,6 +2,7 @@
 #include "core/start/loading.h"
 
 #include "core/saved_state/new_game.h"
+#include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
@@ -28,9 +29,6 @@ constexpr const char* kMore = host::method::More;
 constexpr const char* kShowOffer = host::method::showOffer;
 constexpr const char* kHideBannerAD = host::method::hideBannerAD;
 constexpr const char* kOnBackPressed = host::method::onBackPressed;
-
-constexpr const char* kMusicKey = "cat1_setting_music";
-constexpr const char* kSavedGameKey = "player_cat1";
 constexpr const char* kMusicRoot = "GameMusic";
 
 // Sounds of the start screen's list.
@@ -101,8 +99,8 @@ void loading::update() {
 void loading::ShowMusic() {
   auto& prefs = world().prefs();
   // Every opening of the start screen turns the music on.
-  prefs.setInt(kMusicKey, 0);
-  const bool on = prefs.getInt(kMusicKey) != 1;
+  prefs.setInt(keys::kSettingMusic, 0);
+  const bool on = prefs.getInt(keys::kSettingMusic) != 1;
   if (auto* source = musicSource()) source->setEnabled(on);
   setActive("Start/Music", on);
   setActive("Start/Musicc", !on);
@@ -123,7 +121,7 @@ void loading::testLangu() {
   setActive("Start/Logo_e", e);
   setActive("Start/more/cn", false);
   setActive("Start/more/en", false);
-  world().prefs().setInt("GameLanguage", c ? 0 : 1);
+  world().prefs().setInt(keys::kGameLanguage, c ? 0 : 1);
   setActive("Start/more", false);
   // The choice's heading comes in both languages like the names under the kittens.
   setActive("Select/title", c);
@@ -148,11 +146,11 @@ void loading::OpenIconAD(int x, int y, int w, int h) {
 void loading::TestNetShowIcon() {
   if (world().platform().internetReachable()) {
     MoreRect->setActive(true);
-    world().prefs().setInt("MoreIconAD", 1);
+    world().prefs().setInt(keys::kMoreIconAD, 1);
     TestHasAD();
   } else {
     MoreRect->setActive(false);
-    world().prefs().setInt("MoreIconAD", 0);
+    world().prefs().setInt(keys::kMoreIconAD, 0);
   }
 }
 
@@ -161,16 +159,16 @@ void loading::TestHasAD() { hostCall(kHasMore); }
 void loading::ShowOrCloseMore(const std::string& str) {
   const bool show = str == "true";
   if (MoreRect) MoreRect->setActive(show);
-  world().prefs().setInt("MoreIconAD", show ? 1 : 0);
+  world().prefs().setInt(keys::kMoreIconAD, show ? 1 : 0);
 }
 
 void loading::SetMusic() {
   auto& prefs = world().prefs();
-  const bool off = prefs.hasKey(kMusicKey) && prefs.getInt(kMusicKey) != 0;
+  const bool off = prefs.hasKey(keys::kSettingMusic) && prefs.getInt(keys::kSettingMusic) != 0;
   if (auto* source = musicSource()) source->setEnabled(off);
   setActive("Start/Music", off);
   setActive("Start/Musicc", !off);
-  prefs.setInt(kMusicKey, off ? 0 : 1);
+  prefs.setInt(keys::kSettingMusic, off ? 0 : 1);
   PlaySound(kButtonSound);
 }
 
@@ -194,7 +192,7 @@ void loading::start_game() {
 }
 
 void loading::starttonext() {
-  if (world().prefs().hasKey(kSavedGameKey))
+  if (world().prefs().hasKey(keys::kPlayerCat1))
     StartOldGame();
   else
     SelectNewCat();

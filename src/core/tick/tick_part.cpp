@@ -13,6 +13,7 @@
 #include "cat/cat_controller.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -21,10 +22,6 @@
 namespace mp {
 
 namespace {
-
-constexpr const char* kOfflineTimeKey = "cat1_offline_time";
-constexpr const char* kLastLoginKey = "last_login_time";
-constexpr const char* kLoginTimesKey = "login_times";
 constexpr int kAwayState = 4;
 constexpr float kIdleWalkAfter = 15.0f;
 
@@ -106,7 +103,7 @@ void TickPart::tickCare(double dt, int step) {
     del_offline_time -= fdt;
   } else {
     del_offline_time = 60;
-    r.world().prefs().setString(kOfflineTimeKey, std::to_string(DateTimeToStamp(now())));
+    r.world().prefs().setString(keys::kOfflineTime, std::to_string(DateTimeToStamp(now())));
   }
 
   // 9. Back key.
@@ -246,12 +243,12 @@ void TickPart::chargeTimeAway() {
 
 void TickPart::offline_delstate() {
   auto& prefs = root().world().prefs();
-  if (prefs.hasKey(kOfflineTimeKey)) {
-    const double minutes = (now() - stampAt(kOfflineTimeKey)) / 60.0;
+  if (prefs.hasKey(keys::kOfflineTime)) {
+    const double minutes = (now() - stampAt(keys::kOfflineTime)) / 60.0;
     const StateInfo& away = Res::State(kAwayState);
     applyLoss(NeedRates{away.Play, away.Eat, away.Bathe, away.Shit, away.Sleep}, minutes);
   }
-  prefs.setString(kOfflineTimeKey, std::to_string(DateTimeToStamp(now())));
+  prefs.setString(keys::kOfflineTime, std::to_string(DateTimeToStamp(now())));
 }
 
 void TickPart::pauseReport(bool ispause, bool created) {
@@ -289,14 +286,14 @@ void TickPart::pauseReport(bool ispause, bool created) {
 void TickPart::LoginLog() {
   auto& prefs = root().world().prefs();
   const long long nowSeconds = static_cast<long long>(std::floor(now()));
-  if (!prefs.hasKey(kLastLoginKey)) {
+  if (!prefs.hasKey(keys::kLastLoginTime)) {
     root().trackEvent("loginfor_1d");
-    prefs.setString(kLastLoginKey, std::to_string(nowSeconds));
-    prefs.setInt(kLoginTimesKey, 1);
+    prefs.setString(keys::kLastLoginTime, std::to_string(nowSeconds));
+    prefs.setInt(keys::kLoginTimes, 1);
     return;
   }
   // A login time that is not a whole number counts as the epoch.
-  const std::string text = prefs.getString(kLastLoginKey);
+  const std::string text = prefs.getString(keys::kLastLoginTime);
   long long last = 0;
   size_t used = 0;
   try {
@@ -307,13 +304,13 @@ void TickPart::LoginLog() {
   if (used == 0 || used != text.size()) last = 0;
   const long long days = (nowSeconds - last) / 86400;
   if (days != 1) return;
-  const int n = prefs.getInt(kLoginTimesKey);
+  const int n = prefs.getInt(keys::kLoginTimes);
   if (n == 6)
     root().trackEvent("loginfor_3d");
   else if (n == 2)
     root().trackEvent("loginfor_2d");
-  prefs.setString(kLastLoginKey, std::to_string(nowSeconds));
-  prefs.setInt(kLoginTimesKey, n + 1);
+  prefs.setString(keys::kLastLoginTime, std::to_string(nowSeconds));
+  prefs.setInt(keys::kLoginTimes, n + 1);
 }
 
 }  // namespace mp

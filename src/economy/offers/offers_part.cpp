@@ -2,19 +2,18 @@
 #include "economy/offers/offers_part.h"
 
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace mp {
 
-namespace {
-constexpr const char* kSpecialGiftKey = "cat1_special_gift";
-}
+namespace {}
 
 // The prompt never comes once the special gift is bought.
 void OffersPart::offerCountdown(float dt) {
   if (specialtime_ <= 0) return;
-  if (root().world().prefs().hasKey(kSpecialGiftKey)) {
+  if (root().world().prefs().hasKey(keys::kSpecialGift)) {
     specialtime_ = -100;
     return;
   }

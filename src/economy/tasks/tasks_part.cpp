@@ -6,15 +6,14 @@
 
 #include "core/game_root.h"
 #include "core/game_root_ops.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/component.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace mp {
 
-namespace {
-constexpr const char* kTaskTimeKey = "cat1_task_time";
-}
+namespace {}
 
 void TasksPart::online_task() { timetasks_ = GameRoot::SecondsToTaskDay(root().now()); }
 
@@ -24,7 +23,7 @@ void TasksPart::taskDayCountdown(double dt) {
     return;
   }
   draw_tasks();
-  root().world().prefs().setString(kTaskTimeKey, std::to_string(GameRoot::DateTimeToStamp(root().now())));
+  root().world().prefs().setString(keys::kTaskTime, std::to_string(GameRoot::DateTimeToStamp(root().now())));
   online_task();
 }
 

@@ -2,13 +2,13 @@
 #include "economy/timed_reward/timed_reward_part.h"
 
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace mp {
 
 namespace {
-constexpr const char* kRewardsTimeKey = "cat1_rewards_time";
 constexpr double kTimedRewardWait = 4 * 3600.0;
 // The moment before any stamp: with no reward ever collected the reward is due at once.
 constexpr double kEarliestTime = -62135596800.0;  // 0001-01-01 00:00 UTC
@@ -16,7 +16,8 @@ constexpr double kEarliestTime = -62135596800.0;  // 0001-01-01 00:00 UTC
 
 void TimedRewardPart::restoreTimedReward() {
   GameRoot& r = root();
-  const double lastReward = r.world().prefs().hasKey(kRewardsTimeKey) ? r.stampAt(kRewardsTimeKey) : kEarliestTime;
+  const double lastReward =
+      r.world().prefs().hasKey(keys::kRewardsTime) ? r.stampAt(keys::kRewardsTime) : kEarliestTime;
   cur_timereward_ = kTimedRewardWait - (r.now() - lastReward);
   timereward_canget_ = false;
 }

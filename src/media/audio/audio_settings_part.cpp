@@ -3,6 +3,7 @@
 #include "media/audio/audio_settings_part.h"
 
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/fields.h"
 #include "engine/core/world.h"
@@ -19,8 +20,8 @@ void AudioSettingsPart::bindAudioScene() { _GameMusic_ = root().namedObject(_Gam
 
 void AudioSettingsPart::Setting() {
   engine::PrefsStore& prefs = root().world().prefs();
-  ismusic_ = prefs.getInt("cat1_setting_music");
-  issound_ = prefs.getInt("cat1_setting_sound");
+  ismusic_ = prefs.getInt(keys::kSettingMusic);
+  issound_ = prefs.getInt(keys::kSettingSound);
   SetMusic();
 }
 

@@ -5,6 +5,7 @@
 #include "cat/cat_controller.h"
 #include "core/game_root.h"
 #include "core/saved_state/new_game.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "support/test_world.h"
@@ -15,8 +16,8 @@ class Looks {
  public:
   explicit Looks(int catId, int bathe = 80) {
     mp::writeNewGame(tw.prefs(), catId);
-    tw.prefs().setInt("cat1_newplay_step", 50);
-    tw.prefs().setInt("cat1_state_bathe", bathe);
+    tw.prefs().setInt(mp::keys::kNewPlayStep, 50);
+    tw.prefs().setInt(mp::keys::kStateBathe, bathe);
     tw.loadScene("playball");
     tw.frames(1);
   }
@@ -73,7 +74,7 @@ TEST(CatLooks, AKittenThatWasDirtyStaysDirtyAfterTheStart) {
 
 TEST(CatLooks, AStoredIdOfNoKittenChangesNothing) {
   Looks l(1);
-  l.tw.prefs().setInt("player_cat1_catid", 7);
+  l.tw.prefs().setInt(mp::keys::kPlayerCatId, 7);
   mp::CatController::inst->SelectCatShow();
   mp::CatController::inst->CatDirty();
   EXPECT_EQ(l.texture("Quillon_Cat_1_body_1"), "CatMaterial/Cat/Cat_01");

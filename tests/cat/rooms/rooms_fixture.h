@@ -11,6 +11,7 @@
 #include "cat/cat_controller.h"
 #include "core/game_root.h"
 #include "core/saved_state/new_game.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/world.h"
@@ -29,14 +30,14 @@ class RoomHouse {
   explicit RoomHouse(Needs n = {}, int catId = 0, std::string language = "English") : tw(options(std::move(language))) {
     engine::PrefsStore& p = tw.prefs();
     mp::writeNewGame(p, catId);
-    p.setInt("cat1_newplay_step", 50);
-    p.setInt("cat1_state_play", n.play);
-    p.setInt("cat1_state_eat", n.eat);
-    p.setInt("cat1_state_sleep", n.sleep);
-    p.setInt("cat1_state_bathe", n.bathe);
-    p.setInt("cat1_state_shit", n.shit);
+    p.setInt(mp::keys::kNewPlayStep, 50);
+    p.setInt(mp::keys::kStatePlay, n.play);
+    p.setInt(mp::keys::kStateEat, n.eat);
+    p.setInt(mp::keys::kStateSleep, n.sleep);
+    p.setInt(mp::keys::kStateBathe, n.bathe);
+    p.setInt(mp::keys::kStateShit, n.shit);
     // A timed reward taken just now keeps the gift box away.
-    p.setString("cat1_rewards_time", std::to_string(static_cast<long long>(tw.clock().now())));
+    p.setString(mp::keys::kRewardsTime, std::to_string(static_cast<long long>(tw.clock().now())));
     tw.loadScene("playball");
     tw.frames(1);
     if (!mp::GameRoot::inst) throw std::runtime_error("the house has no game controller");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_root/house_fixture.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
@@ -28,7 +29,7 @@ TEST(GameRootCreation, RestoresTheSavedKittenAndDrawsIt) {
   EXPECT_EQ(r.cat_level(), 3);
   EXPECT_EQ(r.Cat_Exp_Value(), 7);
   // Restoring is not a gain: no experience for the stored values.
-  EXPECT_EQ(h.prefs().getInt("cat1_property_exp"), 7);
+  EXPECT_EQ(h.prefs().getInt(mp::keys::kPropertyExp), 7);
   EXPECT_EQ(h.tw.at("Canvas/MainUI/head/lv").require<engine::Text>().text(), "3");
   EXPECT_EQ(h.tw.at("Canvas/MainUI/eat/value").require<engine::Text>().text(), "100%");
   // An empty need shows an empty bar and a red icon; a full one a full bar.
@@ -52,7 +53,7 @@ TEST(GameRootCreation, TheHouseMusicPlaysUnlessSwitchedOff) {
   EXPECT_EQ(music.clip(), "music_house");
   EXPECT_TRUE(music.loop());
 
-  House off({}, {}, [](House& house) { house.prefs().setInt("cat1_setting_music", 1); });
+  House off({}, {}, [](House& house) { house.prefs().setInt(mp::keys::kSettingMusic, 1); });
   auto& silent = off.tw.at("GameMusic").require<engine::AudioSource>();
   EXPECT_FALSE(silent.enabled());
   EXPECT_FALSE(silent.isPlaying());
@@ -110,10 +111,10 @@ TEST(GameRootCreation, GuideStepIsReadOnceAndWrittenThrough) {
   auto& r = h.root();
   EXPECT_EQ(r.getGuideStep(), 50);
   EXPECT_TRUE(r.GUIDE_IS_OVER());
-  h.prefs().setInt("cat1_newplay_step", 3);  // the cache is what the house reads
+  h.prefs().setInt(mp::keys::kNewPlayStep, 3);  // the cache is what the house reads
   EXPECT_EQ(r.getGuideStep(), 50);
   r.updateGuideStep(13);
-  EXPECT_EQ(h.prefs().getInt("cat1_newplay_step"), 13);
+  EXPECT_EQ(h.prefs().getInt(mp::keys::kNewPlayStep), 13);
   EXPECT_FALSE(r.GUIDE_IS_OVER());
 }
 

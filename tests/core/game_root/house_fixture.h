@@ -9,6 +9,7 @@
 #include "cat/cat_controller.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "support/need_rates.h"
 #include "support/test_world.h"
 
@@ -40,18 +41,18 @@ class TablesGuard {
 };
 
 inline void writeSavedGame(engine::PrefsStore& p, const SavedGame& g, double now) {
-  p.setString("player_cat1", "cat1");
-  p.setInt("cat1_newplay_step", g.guideStep);
-  p.setInt("cat1_state_play", g.play);
-  p.setInt("cat1_state_eat", g.eat);
-  p.setInt("cat1_state_sleep", g.sleep);
-  p.setInt("cat1_state_bathe", g.bathe);
-  p.setInt("cat1_state_shit", g.shit);
-  p.setInt("cat1_property_level", g.level);
-  p.setInt("cat1_property_exp", g.exp);
-  p.setInt("cat1_coin_golds", 0);
-  p.setInt("cat1_coin_money", 10);
-  if (g.rewardTaken) p.setString("cat1_rewards_time", std::to_string(static_cast<long long>(now)));
+  p.setString(mp::keys::kPlayerCat1, "cat1");
+  p.setInt(mp::keys::kNewPlayStep, g.guideStep);
+  p.setInt(mp::keys::kStatePlay, g.play);
+  p.setInt(mp::keys::kStateEat, g.eat);
+  p.setInt(mp::keys::kStateSleep, g.sleep);
+  p.setInt(mp::keys::kStateBathe, g.bathe);
+  p.setInt(mp::keys::kStateShit, g.shit);
+  p.setInt(mp::keys::kPropertyLevel, g.level);
+  p.setInt(mp::keys::kPropertyExp, g.exp);
+  p.setInt(mp::keys::kCoinGolds, 0);
+  p.setInt(mp::keys::kCoinMoney, 10);
+  if (g.rewardTaken) p.setString(mp::keys::kRewardsTime, std::to_string(static_cast<long long>(now)));
 }
 
 class House {

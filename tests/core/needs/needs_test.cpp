@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_root/house_fixture.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -21,11 +22,13 @@ struct Need {
   const char* bar;
 };
 const Need kNeeds[] = {
-    {"cat1_state_play", &mp::GameRoot::Cat_Play_Value, &mp::GameRoot::Cat_Play_Value, "Canvas/MainUI/play/play2"},
-    {"cat1_state_eat", &mp::GameRoot::Cat_Eat_Value, &mp::GameRoot::Cat_Eat_Value, "Canvas/MainUI/eat/eat2"},
-    {"cat1_state_sleep", &mp::GameRoot::Cat_Sleep_Value, &mp::GameRoot::Cat_Sleep_Value, "Canvas/MainUI/sleep/sleep2"},
-    {"cat1_state_bathe", &mp::GameRoot::Cat_Bathe_Value, &mp::GameRoot::Cat_Bathe_Value, "Canvas/MainUI/bathe/bathe2"},
-    {"cat1_state_shit", &mp::GameRoot::Cat_Shit_Value, &mp::GameRoot::Cat_Shit_Value, "Canvas/MainUI/shit/shit2"},
+    {mp::keys::kStatePlay, &mp::GameRoot::Cat_Play_Value, &mp::GameRoot::Cat_Play_Value, "Canvas/MainUI/play/play2"},
+    {mp::keys::kStateEat, &mp::GameRoot::Cat_Eat_Value, &mp::GameRoot::Cat_Eat_Value, "Canvas/MainUI/eat/eat2"},
+    {mp::keys::kStateSleep, &mp::GameRoot::Cat_Sleep_Value, &mp::GameRoot::Cat_Sleep_Value,
+     "Canvas/MainUI/sleep/sleep2"},
+    {mp::keys::kStateBathe, &mp::GameRoot::Cat_Bathe_Value, &mp::GameRoot::Cat_Bathe_Value,
+     "Canvas/MainUI/bathe/bathe2"},
+    {mp::keys::kStateShit, &mp::GameRoot::Cat_Shit_Value, &mp::GameRoot::Cat_Shit_Value, "Canvas/MainUI/shit/shit2"},
 };
 
 // A house whose level needs far more experience than any test earns.
@@ -51,7 +54,7 @@ TEST(Needs, ClampAndEarnOnlyWhatTheyRose) {
       EXPECT_EQ((r.*n.get)(), c.stored) << n.key << " " << c.from << " -> " << c.assign;
       EXPECT_EQ(h.prefs().getInt(n.key), c.stored) << n.key;
       EXPECT_EQ(r.Cat_Exp_Value() - exp0, c.earned) << n.key << " " << c.from << " -> " << c.assign;
-      EXPECT_EQ(h.prefs().getInt("cat1_property_exp"), r.Cat_Exp_Value());
+      EXPECT_EQ(h.prefs().getInt(mp::keys::kPropertyExp), r.Cat_Exp_Value());
       EXPECT_FLOAT_EQ(h.tw.at(n.bar).require<engine::Image>().fillAmount(), c.stored / 100.0f) << n.key;
     }
   }
@@ -148,8 +151,8 @@ TEST(Level, OneLevelPerAssignment) {
   EXPECT_EQ(r.cat_level(), 4);
   EXPECT_EQ(r.Cat_Exp_Value(), 150);
   EXPECT_TRUE(r.LevelUpAnima());
-  EXPECT_EQ(h.prefs().getInt("cat1_property_level"), 4);
-  EXPECT_EQ(h.prefs().getInt("cat1_property_exp"), 150);
+  EXPECT_EQ(h.prefs().getInt(mp::keys::kPropertyLevel), 4);
+  EXPECT_EQ(h.prefs().getInt(mp::keys::kPropertyExp), 150);
   EXPECT_EQ(h.tw.at("Canvas/MainUI/head/lv").require<engine::Text>().text(), "4");
   EXPECT_TRUE(h.tw.host().received("trackEvent"));
   EXPECT_EQ(h.tw.host().calls.back(), (engine::HostCall{"trackEvent", {"r4", ""}}));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/saved_state/saved_keys.h"
+
 namespace {
 
 // Keeps the order of writes, which the memory store forgets.
@@ -38,22 +40,22 @@ TEST(NewGame, WritesEveryStartingValueInOrder) {
 
 TEST(NewGame, KeysOfAnEarlierGameItDoesNotWriteKeepTheirValues) {
   engine::MemoryPrefsStore prefs;
-  prefs.setInt("cat1_coin_golds", 999);
-  prefs.setInt("cat1_property_level", 12);
+  prefs.setInt(mp::keys::kCoinGolds, 999);
+  prefs.setInt(mp::keys::kPropertyLevel, 12);
   prefs.setInt("cat1_items_10", 5);
   prefs.setInt("cat1_task_id0", 3);
   prefs.setInt("cat1_colth_1_5", 1);
-  prefs.setInt("cat1_signreward_got", 4);
-  prefs.setString("last_login_time", "1767225600");
+  prefs.setInt(mp::keys::kSignRewardGot, 4);
+  prefs.setString(mp::keys::kLastLoginTime, "1767225600");
   mp::writeNewGame(prefs, 0);
-  EXPECT_EQ(prefs.getInt("cat1_coin_golds"), 0);
-  EXPECT_EQ(prefs.getInt("cat1_property_level"), 1);
-  EXPECT_EQ(prefs.getInt("player_cat1_catid"), 0);
+  EXPECT_EQ(prefs.getInt(mp::keys::kCoinGolds), 0);
+  EXPECT_EQ(prefs.getInt(mp::keys::kPropertyLevel), 1);
+  EXPECT_EQ(prefs.getInt(mp::keys::kPlayerCatId), 0);
   EXPECT_EQ(prefs.getInt("cat1_items_10"), 5);
   EXPECT_EQ(prefs.getInt("cat1_task_id0"), 3);
   EXPECT_EQ(prefs.getInt("cat1_colth_1_5"), 1);
-  EXPECT_EQ(prefs.getInt("cat1_signreward_got"), 4);
-  EXPECT_EQ(prefs.getString("last_login_time"), "1767225600");
+  EXPECT_EQ(prefs.getInt(mp::keys::kSignRewardGot), 4);
+  EXPECT_EQ(prefs.getString(mp::keys::kLastLoginTime), "1767225600");
   EXPECT_EQ(prefs.snapshot().size(), 7u + 20u - 2u);  // two of the earlier keys were new-game keys
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
 #include "core/start/loading.h"
 #include "engine/audio/audio_source.h"
@@ -39,26 +40,26 @@ class RecordingPrefs : public engine::MemoryPrefsStore {
 };
 
 const std::vector<std::pair<std::string, Value>> kNewGame = {
-    {"player_cat1", std::string("cat1")},
-    {"player_cat1_catid", 1},
-    {"cat1_newplay_step", 0},
-    {"cat1_state_eat", 20},
-    {"cat1_state_play", 20},
-    {"cat1_state_sleep", 20},
-    {"cat1_state_bathe", 20},
-    {"cat1_state_shit", 20},
-    {"cat1_coin_golds", 0},
-    {"cat1_coin_money", 10},
-    {"cat1_coin_magic", 0},
-    {"cat1_setting_music", 0},
-    {"cat1_setting_sound", 0},
-    {"cat1_property_cid", 0},
-    {"cat1_property_exp", 0},
-    {"cat1_property_level", 1},
-    {"cat1_prop_food", 0},
-    {"cat1_prop_litter", 0},
-    {"cat1_prop_flowerbath", 0},
-    {"cat1_magic_count", 2},
+    {mp::keys::kPlayerCat1, std::string("cat1")},
+    {mp::keys::kPlayerCatId, 1},
+    {mp::keys::kNewPlayStep, 0},
+    {mp::keys::kStateEat, 20},
+    {mp::keys::kStatePlay, 20},
+    {mp::keys::kStateSleep, 20},
+    {mp::keys::kStateBathe, 20},
+    {mp::keys::kStateShit, 20},
+    {mp::keys::kCoinGolds, 0},
+    {mp::keys::kCoinMoney, 10},
+    {mp::keys::kCoinMagic, 0},
+    {mp::keys::kSettingMusic, 0},
+    {mp::keys::kSettingSound, 0},
+    {mp::keys::kPropertyCid, 0},
+    {mp::keys::kPropertyExp, 0},
+    {mp::keys::kPropertyLevel, 1},
+    {mp::keys::kPropFood, 0},
+    {mp::keys::kPropLitter, 0},
+    {mp::keys::kPropFlowerBath, 0},
+    {mp::keys::kMagicCount, 2},
 };
 
 constexpr const char* kRoot = "Canvas - Loading";
@@ -126,8 +127,8 @@ TEST(StartScreen, FirstStartChoosesAKittenAndWritesTheNewGameIntoTheHouse) {
   auto snapshot = s.prefs.snapshot();
   for (auto& [k, v] : kNewGame) EXPECT_EQ(snapshot[k], v) << k;
   EXPECT_EQ(snapshot.size(), kNewGame.size() + 2);
-  EXPECT_EQ(snapshot["GameLanguage"], Value(0));
-  EXPECT_EQ(snapshot["MoreIconAD"], Value(1));
+  EXPECT_EQ(snapshot[mp::keys::kGameLanguage], Value(0));
+  EXPECT_EQ(snapshot[mp::keys::kMoreIconAD], Value(1));
   EXPECT_EQ(s.tw.world().errors(), std::vector<std::string>{});  // every sprite, clip and path was found
 
   EXPECT_TRUE(s.runUntilScene("playball"))
@@ -158,7 +159,7 @@ TEST(StartScreen, ConfirmTwiceAndStartTwiceActOnce) {
 
 TEST(StartScreen, SavedGameSkipsTheChoiceAndWritesNothingNew) {
   RecordingPrefs prefs;
-  prefs.setString("player_cat1", "cat1");
+  prefs.setString(mp::keys::kPlayerCat1, "cat1");
   TestWorldOptions o;
   o.prefs = &prefs;
   TestWorld tw(o);
@@ -168,31 +169,31 @@ TEST(StartScreen, SavedGameSkipsTheChoiceAndWritesNothingNew) {
   tw.click(std::string(kRoot) + "/Start/start");
   EXPECT_EQ(tw.world().scenes().current(), "LoadingMini");
   EXPECT_TRUE(prefs.writes.empty());
-  EXPECT_FALSE(prefs.hasKey("cat1_coin_money"));  // missing keys stay missing
+  EXPECT_FALSE(prefs.hasKey(mp::keys::kCoinMoney));  // missing keys stay missing
   EXPECT_FALSE(tw.host().received("hideBannerAD"));
 }
 
 TEST(StartScreen, MusicIsOnAtEveryOpeningAndTheSwitchToggles) {
   StartScreen s;
   auto& music = s.tw.at("GameMusic").require<engine::AudioSource>();
-  EXPECT_EQ(s.prefs.getInt("cat1_setting_music"), 0);
+  EXPECT_EQ(s.prefs.getInt(mp::keys::kSettingMusic), 0);
   EXPECT_TRUE(music.enabled());
   EXPECT_TRUE(s.active("Start/Music"));
   EXPECT_FALSE(s.active("Start/Musicc"));
 
   s.tw.click(std::string(kRoot) + "/Start/Music");
-  EXPECT_EQ(s.prefs.getInt("cat1_setting_music"), 1);
+  EXPECT_EQ(s.prefs.getInt(mp::keys::kSettingMusic), 1);
   EXPECT_FALSE(music.enabled());
   EXPECT_TRUE(s.active("Start/Musicc"));
   s.tw.click(std::string(kRoot) + "/Start/Musicc");
-  EXPECT_EQ(s.prefs.getInt("cat1_setting_music"), 0);
+  EXPECT_EQ(s.prefs.getInt(mp::keys::kSettingMusic), 0);
   EXPECT_TRUE(music.enabled());
   s.tw.click(std::string(kRoot) + "/Start/Music");
-  ASSERT_EQ(s.prefs.getInt("cat1_setting_music"), 1);
+  ASSERT_EQ(s.prefs.getInt(mp::keys::kSettingMusic), 1);
 
   s.tw.loadScene("loading");
   s.tw.frames(1);
-  EXPECT_EQ(s.prefs.getInt("cat1_setting_music"), 0);
+  EXPECT_EQ(s.prefs.getInt(mp::keys::kSettingMusic), 0);
   EXPECT_TRUE(s.active("Start/Music"));
   EXPECT_TRUE(s.tw.at("GameMusic").require<engine::AudioSource>().enabled());
 }
@@ -218,7 +219,7 @@ TEST(StartScreen, MoreGamesIconFollowsTheNetworkAndTheHostsAnswer) {
   offline.online = false;
   StartScreen off(offline);
   EXPECT_FALSE(off.active("Start/more"));
-  EXPECT_EQ(off.prefs.getInt("MoreIconAD"), 0);
+  EXPECT_EQ(off.prefs.getInt(mp::keys::kMoreIconAD), 0);
   EXPECT_FALSE(off.tw.host().received("HasMore"));
 
   StartScreen on;
@@ -229,7 +230,7 @@ TEST(StartScreen, MoreGamesIconFollowsTheNetworkAndTheHostsAnswer) {
     on.tw.world().postMessage(kRoot, "ShowOrCloseMore", answer);
     on.tw.frames(1);
     EXPECT_EQ(on.active("Start/more"), shown) << answer;
-    EXPECT_EQ(on.prefs.getInt("MoreIconAD"), shown ? 1 : 0);
+    EXPECT_EQ(on.prefs.getInt(mp::keys::kMoreIconAD), shown ? 1 : 0);
   }
   on.tw.host().calls.clear();
   on.tw.click(std::string(kRoot) + "/Start/more");
@@ -254,7 +255,7 @@ TEST(StartScreen, LanguageChoosesTheNamesLogoAndConfirmButton) {
       EXPECT_EQ(s.active(cat + "/name"), chinese);
       EXPECT_EQ(s.active(cat + "/name_e"), !chinese);
     }
-    EXPECT_EQ(s.prefs.getInt("GameLanguage"), chinese ? 0 : 1);
+    EXPECT_EQ(s.prefs.getInt(mp::keys::kGameLanguage), chinese ? 0 : 1);
   }
 }
 
@@ -273,7 +274,7 @@ TEST(StartScreen, BackKeyBeforeTheSetUpDoesNothing) {
 
 TEST(StartScreen, ReturningToTheStartScreenKeepsOneMusic) {
   StartScreen s;
-  s.prefs.setString("player_cat1", "cat1");
+  s.prefs.setString(mp::keys::kPlayerCat1, "cat1");
   s.screen().start_game();
   s.tw.frames(1);
   ASSERT_EQ(s.scene(), "LoadingMini");

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/game_root/house_fixture.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "media/game_pay.h"
 #include "support/need_rates.h"
@@ -40,13 +41,13 @@ TEST(OfflineLoss, MinutesRoundHalvesToEven) {
     House h(awayGame(100), {}, [&](House& house) {
       house.tw.clock().runsWithFrames = false;  // the minutes away stay exact halves
       const double then = house.tw.clock().now() - c.minutesAway * 60.0;
-      house.prefs().setString("cat1_offline_time", std::to_string(static_cast<long long>(then)));
+      house.prefs().setString(mp::keys::kOfflineTime, std::to_string(static_cast<long long>(then)));
     });
     EXPECT_EQ(h.root().Cat_Play_Value(), 100 - c.loss) << c.minutesAway;
     EXPECT_EQ(h.root().Cat_Sleep_Value(), 100 - c.loss) << c.minutesAway;
-    EXPECT_EQ(h.prefs().getInt("cat1_state_shit"), 100 - c.loss) << c.minutesAway;
+    EXPECT_EQ(h.prefs().getInt(mp::keys::kStateShit), 100 - c.loss) << c.minutesAway;
     // The stamp now says "running".
-    EXPECT_NEAR(std::stod(h.prefs().getString("cat1_offline_time")), h.tw.clock().now(), 1.0);
+    EXPECT_NEAR(std::stod(h.prefs().getString(mp::keys::kOfflineTime)), h.tw.clock().now(), 1.0);
   }
 }
 
@@ -55,7 +56,7 @@ TEST(OfflineLoss, AClockSetBackRaisesTheNeedsAsGains) {
   oneAMinuteAway();
   House h(awayGame(20), {}, [](House& house) {
     const double future = house.tw.clock().now() + 30 * 60.0;
-    house.prefs().setString("cat1_offline_time", std::to_string(static_cast<long long>(future)));
+    house.prefs().setString(mp::keys::kOfflineTime, std::to_string(static_cast<long long>(future)));
   });
   EXPECT_EQ(h.root().Cat_Eat_Value(), 50);
   EXPECT_EQ(h.root().Cat_Exp_Value(), 5 * 30);
@@ -66,12 +67,13 @@ TEST(OfflineLoss, NoStampNoLossAndTheGuideSkipsIt) {
   oneAMinuteAway();
   House fresh(awayGame(100));
   EXPECT_EQ(fresh.root().Cat_Play_Value(), 100);
-  EXPECT_TRUE(fresh.prefs().hasKey("cat1_offline_time"));
+  EXPECT_TRUE(fresh.prefs().hasKey(mp::keys::kOfflineTime));
 
   SavedGame g = awayGame(100);
   g.guideStep = 20;
   House guided(g, {}, [](House& house) {
-    house.prefs().setString("cat1_offline_time", std::to_string(static_cast<long long>(house.tw.clock().now() - 600)));
+    house.prefs().setString(mp::keys::kOfflineTime,
+                            std::to_string(static_cast<long long>(house.tw.clock().now() - 600)));
   });
   EXPECT_EQ(guided.root().Cat_Play_Value(), 100);
 }
@@ -83,20 +85,20 @@ TEST(OfflineLoss, ABrokenStampStopsTheStartAndIsKept) {
     const char* named;  // what the error quotes
   };
   const Case cases[] = {
-      {"a word", [](engine::PrefsStore& p) { p.setString("cat1_offline_time", "soon"); }, "\"soon\""},
-      {"an empty text", [](engine::PrefsStore& p) { p.setString("cat1_offline_time", ""); }, "\"\""},
-      {"a float", [](engine::PrefsStore& p) { p.setFloat("cat1_offline_time", 12.5f); }, "cat1_offline_time"},
+      {"a word", [](engine::PrefsStore& p) { p.setString(mp::keys::kOfflineTime, "soon"); }, "\"soon\""},
+      {"an empty text", [](engine::PrefsStore& p) { p.setString(mp::keys::kOfflineTime, ""); }, "\"\""},
+      {"a float", [](engine::PrefsStore& p) { p.setFloat(mp::keys::kOfflineTime, 12.5f); }, mp::keys::kOfflineTime},
   };
   for (const Case& c : cases) {
     House h(
         awayGame(100), {}, [&](House& house) { c.write(house.prefs()); }, false);
     ASSERT_FALSE(h.tw.world().errors().empty()) << c.name;
     EXPECT_NE(h.tw.world().errors().front().find(c.named), std::string::npos) << h.tw.world().errors().front();
-    EXPECT_TRUE(h.prefs().hasKey("cat1_offline_time")) << c.name;
-    EXPECT_EQ(h.prefs().getInt("cat1_state_play"), 100) << c.name;
+    EXPECT_TRUE(h.prefs().hasKey(mp::keys::kOfflineTime)) << c.name;
+    EXPECT_EQ(h.prefs().getInt(mp::keys::kStatePlay), 100) << c.name;
     // The start stopped there: the house does not tick on a half-made controller.
     h.tw.wait(1.0);
-    EXPECT_EQ(h.prefs().getInt("cat1_state_play"), 100) << c.name;
+    EXPECT_EQ(h.prefs().getInt(mp::keys::kStatePlay), 100) << c.name;
   }
 }
 
@@ -104,7 +106,7 @@ TEST(OfflineLoss, AStampSavedAsAWholeNumberCounts) {
   TablesGuard guard;
   oneAMinuteAway();
   House h(awayGame(100), {}, [](House& house) {
-    house.prefs().setInt("cat1_offline_time", static_cast<int>(house.tw.clock().now() - 10 * 60));
+    house.prefs().setInt(mp::keys::kOfflineTime, static_cast<int>(house.tw.clock().now() - 10 * 60));
   });
   EXPECT_EQ(h.root().Cat_Eat_Value(), 90);
 }
@@ -113,7 +115,7 @@ TEST(OfflineLoss, DecadesAwayEmptyTheNeedsWithoutOverflow) {
   TablesGuard guard;
   mp::StateInfo& away = mp::Res::StateInfos[4];
   away.Play = away.Eat = away.Bathe = away.Shit = away.Sleep = 1000.0f;
-  House h(awayGame(100), {}, [](House& house) { house.prefs().setString("cat1_offline_time", "-2147483648"); });
+  House h(awayGame(100), {}, [](House& house) { house.prefs().setString(mp::keys::kOfflineTime, "-2147483648"); });
   EXPECT_EQ(h.root().Cat_Play_Value(), 0);
   EXPECT_EQ(h.root().Cat_Sleep_Value(), 0);
 }
@@ -180,11 +182,11 @@ TEST(LoginLog, CountsOnlyNextDayLogins) {
           .setEventTable({{"loginfor_1d", 0, "t1"}, {"loginfor_2d", 0, "t2"}, {"loginfor_3d", 0, "t3"}});
       if (!c.hasLast) return;
       last = static_cast<long long>(house.tw.clock().now() - c.sinceLast);
-      house.prefs().setString("last_login_time", std::to_string(last));
-      house.prefs().setInt("login_times", c.timesBefore);
+      house.prefs().setString(mp::keys::kLastLoginTime, std::to_string(last));
+      house.prefs().setInt(mp::keys::kLoginTimes, c.timesBefore);
     });
-    EXPECT_EQ(h.prefs().getInt("login_times"), c.timesAfter) << c.name;
-    const long long stored = std::stoll(h.prefs().getString("last_login_time"));
+    EXPECT_EQ(h.prefs().getInt(mp::keys::kLoginTimes), c.timesAfter) << c.name;
+    const long long stored = std::stoll(h.prefs().getString(mp::keys::kLastLoginTime));
     if (c.lastMoves)
       EXPECT_NEAR(stored, h.tw.clock().now(), 2.0) << c.name;
     else

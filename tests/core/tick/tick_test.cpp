@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_root/house_fixture.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
@@ -31,7 +32,7 @@ TEST(Decay, SixPerMinuteCostsAPointEveryTenSeconds) {
   EXPECT_EQ(h.root().Cat_Eat_Value(), 79);
   h.tw.wait(10.0);
   EXPECT_EQ(h.root().Cat_Eat_Value(), 78);
-  EXPECT_EQ(h.prefs().getInt("cat1_state_eat"), 78);
+  EXPECT_EQ(h.prefs().getInt(mp::keys::kStateEat), 78);
   // A rate of 0 never moves its need.
   EXPECT_EQ(h.root().Cat_Play_Value(), 80);
 }
@@ -105,14 +106,14 @@ TEST(Timers, TasksAreRedrawnOnceWhenFourOClockPasses) {
   h.stillRates();
   EXPECT_NEAR(h.root().timetasks(), 20.0, 0.1);  // set at start: the seconds to 04:00
   h.tw.wait(19.0);
-  EXPECT_FALSE(h.prefs().hasKey("cat1_task_time"));
+  EXPECT_FALSE(h.prefs().hasKey(mp::keys::kTaskTime));
   engine::DateTime four{2026, 3, 2, 4, 0, 0};
   h.tw.wait(1.5);
-  const std::string at = h.prefs().getString("cat1_task_time");
+  const std::string at = h.prefs().getString(mp::keys::kTaskTime);
   EXPECT_NEAR(std::stod(at), engine::fromLocal(four), 1.0);
   EXPECT_NEAR(h.root().timetasks(), 24 * 3600.0, 2.0);
   h.tw.wait(30.0);
-  EXPECT_EQ(h.prefs().getString("cat1_task_time"), at);
+  EXPECT_EQ(h.prefs().getString(mp::keys::kTaskTime), at);
 }
 
 TEST(Timers, PromptCountdownsRaiseTheirFlags) {
@@ -129,7 +130,7 @@ TEST(Timers, PromptCountdownsRaiseTheirFlags) {
 
 TEST(Timers, ABoughtSpecialGiftNeverPrompts) {
   House h;
-  h.prefs().setInt("cat1_special_gift", 1);
+  h.prefs().setInt(mp::keys::kSpecialGift, 1);
   h.root().specialtime(0.001f);  // even when the countdown would end this very frame
   h.tw.frames(1);
   EXPECT_FLOAT_EQ(h.root().specialtime(), -100.0f);
@@ -139,11 +140,11 @@ TEST(Timers, ABoughtSpecialGiftNeverPrompts) {
 TEST(Timers, OfflineStampIsRefreshedEveryMinute) {
   House h;
   h.stillRates();
-  const std::string first = h.prefs().getString("cat1_offline_time");
+  const std::string first = h.prefs().getString(mp::keys::kOfflineTime);
   h.tw.wait(59.0);
-  EXPECT_EQ(h.prefs().getString("cat1_offline_time"), first);
+  EXPECT_EQ(h.prefs().getString(mp::keys::kOfflineTime), first);
   h.tw.wait(1.5);
-  EXPECT_NEAR(std::stod(h.prefs().getString("cat1_offline_time")), std::stod(first) + 60, 1.0);
+  EXPECT_NEAR(std::stod(h.prefs().getString(mp::keys::kOfflineTime)), std::stod(first) + 60, 1.0);
 }
 
 TEST(Texts, NeedPercentagesFadeInWhileShownAndOut) {

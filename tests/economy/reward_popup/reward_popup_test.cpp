@@ -2,6 +2,7 @@
 // page that closes by itself, the end of the tutorial, and the "got it" banner.
 #include <set>
 
+#include "core/saved_state/saved_keys.h"
 #include "economy/house_fixture.h"
 #include "engine/ui/button.h"
 
@@ -16,7 +17,7 @@ class Popup : public House {
   void close() { tw->click("Canvas/LevelUp/close"); }
   // The level the kitten has just reached, as the level-up animation sees it.
   void reachLevel(int level) {
-    prefs().setInt("cat1_property_level", level);
+    prefs().setInt(mp::keys::kPropertyLevel, level);
     popup().ShowEffects(0, 1, mp::Res::Property(level).RewardCount, 0);
   }
   // The first level at or above `from` where `props` props unlock.
@@ -98,7 +99,7 @@ TEST_F(Popup, EveryItemARewardCanGrantHasItsPicture) {
 TEST_F(Popup, AMoodBonusIsShownInBothLanguagesAndRaisesPlayStepByStep) {
   for (const char* language : {"Chinese", "English"}) {
     open(language);
-    prefs().setInt("cat1_state_play", 40);
+    prefs().setInt(mp::keys::kStatePlay, 40);
     root().Cat_Play_Value(40);
     const int exp = root().Cat_Exp_Value();
     root().ShowGotGoldBox(45, 5);
@@ -109,7 +110,7 @@ TEST_F(Popup, AMoodBonusIsShownInBothLanguagesAndRaisesPlayStepByStep) {
     EXPECT_EQ(root().Cat_Play_Value(), 40) << "the mood rises in steps, not at once";
     tw->frames(30);
     EXPECT_EQ(root().Cat_Play_Value(), 45);
-    EXPECT_EQ(prefs().getInt("cat1_state_play"), 45);
+    EXPECT_EQ(prefs().getInt(mp::keys::kStatePlay), 45);
     EXPECT_EQ(root().Cat_Exp_Value(), exp + 5);
   }
 }
@@ -234,10 +235,10 @@ TEST_F(Popup, ClosingTheGiftAtTheLastTutorialStepEndsTheTutorial) {
   tw->at("MainGame/AllGameObject/GiftBoxEffect/liwuhe").setActive(true);
   cat().CatStateAnima = 103;
   popup().ShowEffects(1, 1, 20, 0);
-  EXPECT_EQ(prefs().getInt("cat1_newplay_step"), 13) << "the tutorial waits for the close";
+  EXPECT_EQ(prefs().getInt(mp::keys::kNewPlayStep), 13) << "the tutorial waits for the close";
   close();
   EXPECT_EQ(root().getGuideStep(), 50);
-  EXPECT_EQ(prefs().getInt("cat1_newplay_step"), 50);
+  EXPECT_EQ(prefs().getInt(mp::keys::kNewPlayStep), 50);
   EXPECT_TRUE(root().GUIDE_IS_OVER());
   EXPECT_EQ(cat().CatStateAnima, 0);
   EXPECT_NEAR(root().specialtime(), 180, 0.1) << "the special offer counts down afresh";
@@ -257,7 +258,7 @@ TEST_F(Popup, ClosingAfterTheTutorialLeavesTheGuideAndTheNeedsAlone) {
   cat().CatStateAnima = 103;
   root().ShowGotGoldBox(20, 0);
   close();
-  EXPECT_EQ(prefs().getInt("cat1_state_eat"), 80);
+  EXPECT_EQ(prefs().getInt(mp::keys::kStateEat), 80);
   EXPECT_EQ(cat().CatStateAnima, 103);
   EXPECT_FALSE(popup().isInvoking("WaitSignShow"));
 }

@@ -1,6 +1,7 @@
 // The coin flight to the gold counter, the floating labels and the refusal tooltip.
 #include <vector>
 
+#include "core/saved_state/saved_keys.h"
 #include "economy/floating_labels.h"
 #include "economy/gotgold.h"
 #include "economy/house_fixture.h"
@@ -31,7 +32,7 @@ class Coins : public House {
 
 TEST_F(Coins, OneTapSendsEveryWaitingCoinToTheCounter) {
   open();
-  prefs().setInt("cat1_coin_golds", 40);  // paid by the furniture before the coins start
+  prefs().setInt(mp::keys::kCoinGolds, 40);  // paid by the furniture before the coins start
   auto coins = spawn(5);
   tw->frames(30);
   for (auto* c : coins) EXPECT_FALSE(c->istouched);

@@ -5,30 +5,31 @@
 
 #include <limits>
 
+#include "core/saved_state/saved_keys.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace {
 
 TEST(WalletStore, GoldAndGemsRaiseBothTheCurrencyAndTheirCounter) {
   engine::MemoryPrefsStore prefs;
-  prefs.setInt("cat1_coin_golds", 7);
-  prefs.setInt("cat1_coin_money", 10);
+  prefs.setInt(mp::keys::kCoinGolds, 7);
+  prefs.setInt(mp::keys::kCoinMoney, 10);
   mp::creditItem(prefs, 1, 50);
   mp::creditItem(prefs, 2, 3);
-  EXPECT_EQ(prefs.getInt("cat1_coin_golds"), 57);
+  EXPECT_EQ(prefs.getInt(mp::keys::kCoinGolds), 57);
   EXPECT_EQ(prefs.getInt("cat1_items_1"), 50);
-  EXPECT_EQ(prefs.getInt("cat1_coin_money"), 13);
+  EXPECT_EQ(prefs.getInt(mp::keys::kCoinMoney), 13);
   EXPECT_EQ(prefs.getInt("cat1_items_2"), 3);
 }
 
 TEST(WalletStore, OtherItemsOnlyCountAndLeaveTheMoneyAlone) {
   engine::MemoryPrefsStore prefs;
-  prefs.setInt("cat1_coin_golds", 5);
+  prefs.setInt(mp::keys::kCoinGolds, 5);
   mp::creditItem(prefs, 10, 2);
   mp::creditItem(prefs, 10, 3);
   EXPECT_EQ(prefs.getInt("cat1_items_10"), 5);
-  EXPECT_EQ(prefs.getInt("cat1_coin_golds"), 5);
-  EXPECT_FALSE(prefs.hasKey("cat1_coin_money"));
+  EXPECT_EQ(prefs.getInt(mp::keys::kCoinGolds), 5);
+  EXPECT_FALSE(prefs.hasKey(mp::keys::kCoinMoney));
 }
 
 TEST(WalletStore, CountOfAnItemNeverGrantedIsZeroWithoutCreatingIt) {
@@ -42,9 +43,9 @@ TEST(WalletStore, CountOfAnItemNeverGrantedIsZeroWithoutCreatingIt) {
 TEST(WalletStore, AHugeGrantStopsAtTheTopInsteadOfWrappingToADebt) {
   engine::MemoryPrefsStore prefs;
   const int top = std::numeric_limits<int>::max();
-  prefs.setInt("cat1_coin_golds", top - 10);
+  prefs.setInt(mp::keys::kCoinGolds, top - 10);
   mp::creditItem(prefs, 1, 100);
-  EXPECT_EQ(prefs.getInt("cat1_coin_golds"), top);
+  EXPECT_EQ(prefs.getInt(mp::keys::kCoinGolds), top);
   EXPECT_EQ(mp::addClamped(std::numeric_limits<int>::min() + 1, -5), std::numeric_limits<int>::min());
   EXPECT_EQ(mp::addClamped(-20, 5), -15);
 }

@@ -1,4 +1,5 @@
 // Balances, credits, the lack-of-money dialog and the gold-for-gems exchange in the house.
+#include "core/saved_state/saved_keys.h"
 #include "economy/gold_exchange.h"
 #include "economy/house_fixture.h"
 #include "economy/text_hint.h"
@@ -22,8 +23,8 @@ TEST_F(Wallet, TheBalancesShowEverywhereAtStart) {
   testing_support::TestWorldOptions o;
   tw = std::make_unique<testing_support::TestWorld>(o);
   economy_test::seedFinishedGame(prefs());
-  prefs().setInt("cat1_coin_golds", 1234);
-  prefs().setInt("cat1_coin_money", 56);
+  prefs().setInt(mp::keys::kCoinGolds, 1234);
+  prefs().setInt(mp::keys::kCoinMoney, 56);
   tw->loadScene("playball");
   addMissingPieces();
   tw->frames(1);
@@ -162,8 +163,8 @@ class Exchange : public House {
 TEST_F(Exchange, ExactlyTheNeededGemsBuyThePackAndLeaveNone) {
   open();
   const mp::ShopGoldInfo& pack = mp::Res::ShopGold(1);
-  prefs().setInt("cat1_coin_money", pack.NeedStone);
-  prefs().setInt("cat1_coin_golds", 7);
+  prefs().setInt(mp::keys::kCoinMoney, pack.NeedStone);
+  prefs().setInt(mp::keys::kCoinGolds, 7);
   row(1).GotGoldPay();
   ASSERT_TRUE(active("Canvas/BuyItemHint"));
   EXPECT_EQ(text("Canvas/BuyItemHint/Text"),
@@ -182,7 +183,7 @@ TEST_F(Exchange, ExactlyTheNeededGemsBuyThePackAndLeaveNone) {
 TEST_F(Exchange, OneGemShortOffersTheGemShopAndChangesNothing) {
   open("English");
   const mp::ShopGoldInfo& pack = mp::Res::ShopGold(2);
-  prefs().setInt("cat1_coin_money", pack.NeedStone - 1);
+  prefs().setInt(mp::keys::kCoinMoney, pack.NeedStone - 1);
   row(2).GotGoldPay();
   EXPECT_EQ(text("Canvas/BuyItemHint/Text"), "Not enough gems. Do you want to buy more?");
   EXPECT_EQ(prompt().goldid, 0);
@@ -197,13 +198,13 @@ TEST_F(Exchange, OneGemShortOffersTheGemShopAndChangesNothing) {
 TEST_F(Exchange, TheConfirmChecksTheGemsAgain) {
   open("English");
   const mp::ShopGoldInfo& pack = mp::Res::ShopGold(1);
-  prefs().setInt("cat1_coin_money", pack.NeedStone);
+  prefs().setInt(mp::keys::kCoinMoney, pack.NeedStone);
   row(1).GotGoldPay();
   EXPECT_EQ(text("Canvas/BuyItemHint/Text"), "You still need " + std::to_string(pack.Gold) +
                                                  " coins  Do you want to use " + std::to_string(pack.NeedStone) +
                                                  " gems to buy?");
   // The gems went elsewhere while the prompt was open.
-  prefs().setInt("cat1_coin_money", pack.NeedStone - 1);
+  prefs().setInt(mp::keys::kCoinMoney, pack.NeedStone - 1);
   tw->click("Canvas/BuyItemHint/btn_e");
   EXPECT_EQ(gems(), pack.NeedStone - 1);
   EXPECT_EQ(gold(), 0);

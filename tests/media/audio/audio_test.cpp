@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/scene_file.h"
@@ -125,7 +126,7 @@ TEST(CatVoice, SilentWithoutTheActionLockAndCutsTheOneBefore) {
 
 TEST(Settings, MusicOffDisablesTheMusicButEffectsPlay) {
   House h;
-  h.tw.prefs().setInt("cat1_setting_music", 1);
+  h.tw.prefs().setInt(mp::keys::kSettingMusic, 1);
   h.root->Setting();
   auto& music = h.tw.at("GameMusic").require<engine::AudioSource>();
   EXPECT_EQ(h.root->ismusic(), 1);
@@ -135,7 +136,7 @@ TEST(Settings, MusicOffDisablesTheMusicButEffectsPlay) {
   h.desk->PlayGameSound(mp::sound::kButton, 5, false);
   EXPECT_EQ(h.played(), (std::vector<std::string>{"ui_pop"}));
 
-  h.tw.prefs().setInt("cat1_setting_music", 0);
+  h.tw.prefs().setInt(mp::keys::kSettingMusic, 0);
   h.root->Setting();
   EXPECT_TRUE(music.enabled());
   h.desk->PlayMusic(mp::sound::kPlayRoomMusic, 0.5f);
@@ -154,7 +155,7 @@ TEST(Settings, SoundOffSilencesEffectsAndVoicesForTheVisit) {
   h.desk->PlayCatSound(mp::sound::kCatIdleVoice);
   EXPECT_TRUE(h.played().empty());
   EXPECT_EQ(h.effects(), 0u);
-  EXPECT_FALSE(h.tw.prefs().hasKey("cat1_setting_sound"));  // nothing keeps the toggle
+  EXPECT_FALSE(h.tw.prefs().hasKey(mp::keys::kSettingSound));  // nothing keeps the toggle
   h.root->SetSound();
   h.desk->PlaySound(mp::sound::kButton, true);
   EXPECT_TRUE(h.sounding("GameData"));

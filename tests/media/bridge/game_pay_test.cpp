@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/config/res.h"
+#include "core/saved_state/saved_keys.h"
 #include "economy/wallet_store.h"
 #include "support/test_world.h"
 
@@ -146,11 +147,11 @@ TEST_F(GamePayTest, PurchasesCreditOnlyTheExactProductIds) {
   const std::string id = "com.lunavelt.meadowpurrs.free.item";
 
   int gems = 10;
-  tw.prefs().setInt("cat1_coin_money", gems);
+  tw.prefs().setInt(mp::keys::kCoinMoney, gems);
   for (int n = 1; n <= 5; ++n) {
     message("paycallback", id + std::to_string(n));
     gems += mp::Res::ShopMoney(n).Stone;
-    EXPECT_EQ(tw.prefs().getInt("cat1_coin_money"), gems) << "pack " << n;
+    EXPECT_EQ(tw.prefs().getInt(mp::keys::kCoinMoney), gems) << "pack " << n;
   }
   auto calls = tw.host().takeCalls();
   EXPECT_EQ(calls.front(), (HostCall{"trackEvent", {"tok_gems1", "0.99"}}));
@@ -158,17 +159,17 @@ TEST_F(GamePayTest, PurchasesCreditOnlyTheExactProductIds) {
 
   message("paycallback", id + "7");
   gems += mp::Res::Promotion(2).Number;
-  EXPECT_EQ(tw.prefs().getInt("cat1_coin_money"), gems);
+  EXPECT_EQ(tw.prefs().getInt(mp::keys::kCoinMoney), gems);
   EXPECT_EQ(discountPaid, 1);
   EXPECT_EQ(tw.host().takeCalls(), (std::vector<HostCall>{{"trackEvent", {"tok_pack2", "0.99"}}}));
 
-  tw.prefs().setInt("cat1_coin_golds", 5);
+  tw.prefs().setInt(mp::keys::kCoinGolds, 5);
   tw.prefs().setInt("cat1_items_11", 1);
   message("paycallback", id + "8");
-  EXPECT_EQ(tw.prefs().getInt("cat1_coin_money"), gems + 150);
-  EXPECT_EQ(tw.prefs().getInt("cat1_coin_golds"), 1005);
+  EXPECT_EQ(tw.prefs().getInt(mp::keys::kCoinMoney), gems + 150);
+  EXPECT_EQ(tw.prefs().getInt(mp::keys::kCoinGolds), 1005);
   EXPECT_EQ(tw.prefs().getInt("cat1_items_11"), 6);
-  EXPECT_EQ(tw.prefs().getInt("cat1_special_gift"), 1);
+  EXPECT_EQ(tw.prefs().getInt(mp::keys::kSpecialGift), 1);
   EXPECT_EQ(specialClosed, 1);
   EXPECT_EQ(syncs, 7);
   EXPECT_TRUE(tw.world().errors().empty());
@@ -233,19 +234,19 @@ TEST_F(GamePayTest, ShareAndRateAnswersPayOnce) {
   message("ShareCallBack");  // a second answer while the first waits its second
   tw.wait(0.9);
   EXPECT_TRUE(boxes.empty());
-  EXPECT_FALSE(tw.prefs().hasKey("cat1_share_reward"));
+  EXPECT_FALSE(tw.prefs().hasKey(mp::keys::kShareReward));
   tw.wait(0.2);
   EXPECT_EQ(boxes, std::vector<int>{150});
-  EXPECT_EQ(tw.prefs().getInt("cat1_share_reward"), 1);
+  EXPECT_EQ(tw.prefs().getInt(mp::keys::kShareReward), 1);
   message("ShareCallBack");
   tw.wait(1.5);
   EXPECT_EQ(boxes, std::vector<int>{150});
 
   message("FaceBookCallBack");
   tw.wait(1.9);
-  EXPECT_FALSE(tw.prefs().hasKey("cat1_rate_reward"));
+  EXPECT_FALSE(tw.prefs().hasKey(mp::keys::kRateReward));
   tw.wait(0.2);
-  EXPECT_EQ(tw.prefs().getInt("cat1_rate_reward"), 1);
+  EXPECT_EQ(tw.prefs().getInt(mp::keys::kRateReward), 1);
   EXPECT_EQ(boxes, std::vector<int>{150});  // rating credits nothing
 }
 
