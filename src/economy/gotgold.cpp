@@ -14,6 +14,7 @@
 #include "engine/physics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
 
@@ -146,7 +147,7 @@ void gotgold::lateUpdate() {
   }
 }
 
-void gotgold::GotGoldSound() { playEconomySound(world(), 15); }
+void gotgold::GotGoldSound() { playEconomySound(world(), sound::kGoldPickup); }
 
 void gotgold::HideGoldEffect() { UIRoot->at("MainUI/gold/effect").setActive(false); }
 

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
 
@@ -19,7 +20,7 @@ void WalletPart::ShowGotGoldBox(int count, int playcount) {
 
 void WalletPart::GotItFinish() {
   IsGotItemFinish_ = true;
-  playEconomySound(root().world(), 74);
+  playEconomySound(root().world(), sound::kGotItFinish);
   root().invoke(ops::kWaitCloseGotIt, 4.0);
 }
 

@@ -15,7 +15,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "media/audio/sound_ids.h"
 #include "media/game_pay.h"
+#include "media/host_protocol.h"
 
 namespace mp {
 
@@ -65,7 +67,7 @@ void ShowEffect::awake() {
 }
 
 void ShowEffect::onDestroy() {
-  if (auto* bridge = world().findRoot("AndroidCallBack"))
+  if (auto* bridge = world().findRoot(host::kCallbackObject))
     if (auto* pay = bridge->get<GamePay>()) pay->hooks.ShowGotGoldBox = nullptr;
 }
 
@@ -126,7 +128,7 @@ void ShowEffect::showItemPage(int itemid, int count, int moodcount) {
   popup.at("gotitem_bg/en/tittle_en").setActive(!gold);
   effect_levelup->setActive(false);
   ellect_gotitem->setActive(true);
-  playEconomySound(world(), 13);
+  playEconomySound(world(), sound::kReward);
   rewardcount->setText("x" + std::to_string(count));
   if (moodcount > 0) {
     const std::string n = std::to_string(moodcount);
@@ -149,7 +151,7 @@ void ShowEffect::showLevelPage() {
   const int level = world().prefs().getInt(keys::kPropertyLevel);
   catlevel->setText(std::to_string(level));
   gold_count->setText("+" + std::to_string(Res::Property(level).RewardCount));
-  playEconomySound(world(), 13);
+  playEconomySound(world(), sound::kReward);
   for (const auto& [id, prop] : Res::UnLockedPropInfos)
     if (id >= 1 && prop.UnLocked == level) unlockitems.push_back(prop.PropId);
   if (unlockitems.size() == 1) {
@@ -175,7 +177,7 @@ void ShowEffect::CloseEffect() {
   bindParts();
   if (!isShowing()) return;
   GameRoot& root = requireGameRoot(world());
-  playEconomySound(world(), 70);
+  playEconomySound(world(), sound::kButton);
   EffectsGameObject->setActive(false);
   const bool rateShowing = canvasRoot(world()).at("Rate").activeInHierarchy();
   if (!rateShowing && root.roomid() != 4 && root.isLockAction()) root.showBanner();

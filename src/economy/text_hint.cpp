@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
 namespace {
@@ -87,7 +88,7 @@ void TextHintScript::ShowTextHint(int type, const std::string& tonts) {
 void TextHintScript::CloseSavePhoto() {
   bindParts();
   UIRoot->at("TextHint").setActive(false);
-  playEconomySound(world(), 70);
+  playEconomySound(world(), sound::kButton);
 }
 
 void TextHintScript::CloseHintToBuyGold() {
@@ -98,7 +99,7 @@ void TextHintScript::CloseHintToBuyGold() {
   setCatStateAnima(root, 0);
   root.GoToGoldShop();
   UIRoot->at("TextHint").setActive(false);
-  playEconomySound(world(), 70);
+  playEconomySound(world(), sound::kButton);
 }
 
 void TextHintScript::CloseHintToBuyStone() {
@@ -108,7 +109,7 @@ void TextHintScript::CloseHintToBuyStone() {
   setCatStateAnima(root, 0);
   root.GoToStoneShop();
   UIRoot->at("TextHint").setActive(false);
-  playEconomySound(world(), 70);
+  playEconomySound(world(), sound::kButton);
 }
 
 }  // namespace mp

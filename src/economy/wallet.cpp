@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/text.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
 namespace {
@@ -94,7 +95,7 @@ void WalletPart::ShowTextHintNotice(int type, const std::string& text) {
 
 void WalletPart::CloseShopGolds() {
   canvasRoot(root().world()).at(kExchangePrompt).setActive(false);
-  playEconomySound(root().world(), 70);
+  playEconomySound(root().world(), sound::kButton);
 }
 
 }  // namespace mp

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/host/host_activity.h"
 #include "engine/prefs/prefs_store.h"
+#include "media/analytics_events.h"
 #include "media/host_protocol.h"
 
 namespace mp {
@@ -33,16 +34,6 @@ std::string printable(const std::string& text) {
   if (text.size() > kMax) out += "... (" + std::to_string(text.size()) + " bytes)";
   return out;
 }
-
-struct GemPack {
-  const char* event;
-  const char* price;
-};
-constexpr GemPack kGemPacks[] = {{"pay_gems_01_0-99", "0.99"},
-                                 {"pay_gems_02_1-99", "1.99"},
-                                 {"pay_gems_03_4-99", "4.99"},
-                                 {"pay_gems_04_9-99", "9.99"},
-                                 {"pay_gems_05_19-99", "19.99"}};
 
 constexpr int kDiscountProduct = 7;
 constexpr int kSpecialGiftProduct = 8;
@@ -98,25 +89,25 @@ void GamePay::HideBannerAD() { call(host::method::hideBannerAD); }
 
 void GamePay::MyShowDialog() {
   call(host::method::ShowAdInterstitial, {"1"});
-  trackEvent("ad_inter_inter");
+  trackEvent(events::kAdInterInter);
 }
 
 void GamePay::GetADTwo() {
   call(host::method::showSuccessAdBegin);
   call(host::method::showSuccessAdEnd);
-  trackEvent("ad_inter_inter");
+  trackEvent(events::kAdInterInter);
 }
 
 void GamePay::IsHaveVideo(const std::string& videoid) { call(host::method::IsHaveVideo, {videoid}); }
 
 void GamePay::PlayVideo() {
   call(host::method::PlayVideo);
-  trackEvent("ad_inter_video");
+  trackEvent(events::kAdInterVideo);
 }
 
 void GamePay::PlayVideoSuspend() {
   call(host::method::playRewardVideo);
-  trackEvent("ad_inter_video");
+  trackEvent(events::kAdInterVideo);
 }
 
 void GamePay::IsNativeLoaded() {
@@ -305,7 +296,7 @@ void GamePay::creditPurchase(int product) {
   if (product >= 1 && product <= 5) {
     int stone = Res::ShopMoney(product).Stone;
     prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), stone));
-    trackEvent(kGemPacks[product - 1].event, kGemPacks[product - 1].price);
+    trackEvent(events::kPayGems[product - 1].event, events::kPayGems[product - 1].price);
   } else if (product == kDiscountProduct) {
     int number = Res::Promotion(kDiscountPromotion).Number;
     prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), number));
@@ -313,7 +304,7 @@ void GamePay::creditPurchase(int product) {
       hooks.DiscountPackPaid();
     else
       missingHook("the discount pack's purchase");
-    trackEvent("pay_pack_02_0-99", "0.99");
+    trackEvent(events::kPayPack02.event, events::kPayPack02.price);
   } else if (product == kSpecialGiftProduct) {
     prefs.setInt(keys::kSpecialGift, 1);
     prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), kSpecialGiftGems));
@@ -324,7 +315,7 @@ void GamePay::creditPurchase(int product) {
       hooks.CloseSpecialOff();
     else
       missingHook("the special offer's purchase");
-    trackEvent("pay_pack_03_0-99", "0.99");
+    trackEvent(events::kPayPack03.event, events::kPayPack03.price);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/game_root.h"
 #include "engine/core/world.h"
 #include "media/game_pay.h"
+#include "media/host_protocol.h"
 
 namespace mp {
 
@@ -26,7 +27,7 @@ void HostBridgePart::linkHostBridge() {
 }
 
 void HostBridgePart::unlinkHostBridge() {
-  engine::Object* bridge = root().world().findRoot("AndroidCallBack");
+  engine::Object* bridge = root().world().findRoot(host::kCallbackObject);
   GamePay* pay = bridge ? bridge->get<GamePay>() : nullptr;
   if (!pay) return;
   pay->hooks.isBannerAD = nullptr;

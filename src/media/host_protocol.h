@@ -30,6 +30,7 @@ inline constexpr const char* share = "share";
 inline constexpr const char* GetCapturePathe = "GetCapturePathe";
 inline constexpr const char* flushCameraEnviroment = "flushCameraEnviroment";
 inline constexpr const char* trackEvent = "trackEvent";
+// The start screen's optional advert and more-games icon.
 inline constexpr const char* showOptAD = "showOptAD";
 inline constexpr const char* hideOptAD = "hideOptAD";
 inline constexpr const char* HasMore = "HasMore";

@@ -11,7 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
+#include "media/analytics_events.h"
 #include "media/audio/audio_controller.h"
+#include "media/audio/sound_ids.h"
 #include "media/game_pay.h"
 
 namespace mp {
@@ -134,11 +136,11 @@ bool CatRoomsPart::roomTouch() {
       root().CatStateAnima = 1;
       house.reportTasks(kTaskBedtime);
       house.catrest(2);
-      playGameSound(root().world(), 7);
+      playGameSound(root().world(), sound::kStandUp);
     } else if (anim.isIdle()) {
       // Fully rested: the light flickers and the kitten will not lie down.
       canvas(root()).at(rooms::kSleepOverlay).setActive(true);
-      playGameSound(root().world(), 7);
+      playGameSound(root().world(), sound::kStandUp);
       root().invoke(ops::kSleepBgClose, 0.5);
     }
   } else if (name == "maoshapen") {
@@ -152,7 +154,7 @@ bool CatRoomsPart::roomTouch() {
       anim.play("nottoeat");
     } else {
       PutCatToWC();
-      house.trackEvent("room_3_enter");
+      house.trackEvent(events::kRoom3Enter);
     }
   } else if (name == "yupen") {
     if (house.Cat_Shit_Value() < rooms::kNeedLow) {
@@ -225,7 +227,7 @@ void CatRoomsPart::waitamoment() {
 void CatRoomsPart::OpenOrCloseWC(engine::Object& newposition) {
   wc_door_newposition = &newposition;
   iswcdoor_move_ = true;
-  playGameSound(root().world(), 18);
+  playGameSound(root().world(), sound::kToilet);
 }
 
 void CatRoomsPart::findWcDoor(engine::Object& bathroom) {
@@ -334,7 +336,7 @@ void CatRoomsPart::touchInBed() {
   engine::Object& overlay = canvas(root()).at(rooms::kSleepOverlay);
   if (overlay.activeSelf()) {
     overlay.setActive(false);
-    playGameSound(root().world(), 7);
+    playGameSound(root().world(), sound::kStandUp);
     root().invoke(ops::kCatNotToStand, 3.0);
   }
   rooms::showTiredHint(root().world(), canvas(root()), true);
@@ -345,7 +347,7 @@ void CatRoomsPart::hideSleepOverlay() {
   engine::Object& overlay = canvas(root()).at(rooms::kSleepOverlay);
   if (!overlay.activeSelf()) return;
   overlay.setActive(false);
-  playGameSound(root().world(), 7);
+  playGameSound(root().world(), sound::kStandUp);
 }
 
 bool CatRoomsPart::inBed() const {
@@ -363,12 +365,12 @@ void CatRoomsPart::effect_sleep_close() { mainGame(root()).at(rooms::kSleepEffec
 void CatRoomsPart::CatNotToStand() {
   if (!inBed()) return;
   canvas(root()).at(rooms::kSleepOverlay).setActive(true);
-  playGameSound(root().world(), 7);
+  playGameSound(root().world(), sound::kStandUp);
 }
 
 void CatRoomsPart::SleepBgClose() {
   canvas(root()).at(rooms::kSleepOverlay).setActive(false);
-  playGameSound(root().world(), 7);
+  playGameSound(root().world(), sound::kStandUp);
   rooms::kittenAnimation(root().describe()).play("nottoeat");
 }
 
@@ -394,7 +396,7 @@ void CatRoomsPart::endSleepNo() {
   if (houseRoot(root()).Cat_Sleep_Value() >= 50) {
     // Well rested, the kitten stretches before it is free.
     rooms::kittenAnimation(root().describe()).play("Action52");
-    catVoice(root().world(), 71);
+    catVoice(root().world(), sound::kCatWakeVoice);
     root().invoke(ops::kEndSleepEnough, 7.0);
     return;
   }

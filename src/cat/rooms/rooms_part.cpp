@@ -15,7 +15,9 @@
 #include "engine/core/world.h"
 #include "engine/physics/camera.h"
 #include "engine/physics/collider.h"
+#include "media/analytics_events.h"
 #include "media/audio/audio_controller.h"
+#include "media/audio/sound_ids.h"
 #include "media/game_pay.h"
 
 namespace mp {
@@ -88,17 +90,17 @@ void RoomsPart::SelectRoom(int room) {
     r.SyncFoodItems();
     toolbar.localPosition() = glm::vec3(0.0f);
     callIfThere(toolbar.component(ops::kToolbarMove), ops::kSetSpriteState);
-    r.trackEvent("room_2_enter");
+    r.trackEvent(events::kRoom2Enter);
     return;
   }
   toolbar.setActive(false);
   if (room == 0) {
-    r.trackEvent("room_1_enter");
-    r.trackEvent("enter_loadsuc");
+    r.trackEvent(events::kRoom1Enter);
+    r.trackEvent(events::kEnterLoadSuc);
   } else if (room == 2) {
-    r.trackEvent("room_5_enter");
+    r.trackEvent(events::kRoom5Enter);
   } else if (room == 4) {
-    r.trackEvent("room_6_enter");
+    r.trackEvent(events::kRoom6Enter);
   }
   // The bathroom reports itself through the litter-box door and the bathtub.
 }
@@ -240,7 +242,7 @@ void RoomsPart::GoToPlayRoom() {
   GameRoot& r = root();
   if (r.Cat_Sleep_Value() >= rooms::kNeedLow) {
     callIfThere(openlivingdoor, ops::kOpenLivingDoorOpen);
-    r.playSound(8);
+    r.playSound(sound::kToPlayRoom);
     r.invoke(ops::kWaitGoToPlayRoom, 1.0);
     return;
   }
@@ -270,7 +272,7 @@ void RoomsPart::WaitGoToPlayRoom() {
   SelectToolBar(0);
   r.cat().CatStateAnima = 0;
   r.canvasAt("MainUI/SuspendAD").setActive(false);
-  r.playMusic(1, 1.0f);
+  r.playMusic(sound::kPlayRoomMusic, 1.0f);
   callIfThere(UI_Interface[1]->component(ops::kToolbarMove), ops::kSetToolbarUp);
   r.hideBanner();
 }
@@ -304,8 +306,8 @@ void RoomsPart::PlayEndToLive() {
   GameRoot& r = root();
   if (r.cat().CatStateAnima != 0) return;
   GoToLivingRoom();
-  r.playSound(11);
-  r.playMusic(0, 1.0f);
+  r.playSound(sound::kPanelClose);
+  r.playMusic(sound::kHouseMusic, 1.0f);
   r.mainGame().at(rooms::kCatPath).require<engine::Animator>().play("idle0");
   happyplayend();
   r.showBanner();
@@ -363,7 +365,7 @@ void RoomsPart::GoToBathtub() {
   r.hideBanner();
   PaoPaoCount = 0;
   roomid_ = 30;
-  r.trackEvent("room_4_enter");
+  r.trackEvent(events::kRoom4Enter);
 }
 
 void RoomsPart::BatheToWC() {

@@ -6,6 +6,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
 
@@ -61,7 +62,7 @@ void RoomsPart::OnPlayIcon() {
   ShowSelectState(0);
   r.GetStepAD();
   r.showNeedText(kPlay);
-  r.playSound(70);
+  r.playSound(sound::kButton);
 }
 
 void RoomsPart::OnEatIcon() {
@@ -70,7 +71,7 @@ void RoomsPart::OnEatIcon() {
   GoToEatingRoom();
   ShowSelectState(1);
   r.GetStepAD();
-  r.playSound(70);
+  r.playSound(sound::kButton);
   r.showNeedText(kEat);
 }
 
@@ -80,7 +81,7 @@ void RoomsPart::OnSleepIcon() {
   GoToSleepRoom();
   ShowSelectState(4);
   r.GetStepAD();
-  r.playSound(70);
+  r.playSound(sound::kButton);
   r.showNeedText(kSleep);
 }
 
@@ -89,7 +90,7 @@ void RoomsPart::OnBatheIcon() {
   if (r.cat().CatStateAnima != 0) return;
   GoToWcRoom();
   ShowSelectState(3);
-  r.playSound(70);
+  r.playSound(sound::kButton);
   if (r.Cat_Bathe_Value() < 20) {
     GoToBathtub();
     r.mainGame().at("AllGameObject/Cat/cangying").setActive(false);
@@ -103,7 +104,7 @@ void RoomsPart::OnShitIcon() {
   if (r.cat().CatStateAnima != 0) return;
   GoToWcRoom();
   ShowSelectState(2);
-  r.playSound(70);
+  r.playSound(sound::kButton);
   if (r.Cat_Shit_Value() < 20) r.cat().PutCatToWC();
   r.GetStepAD();
   r.showNeedText(kShit);

@@ -16,6 +16,8 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "media/analytics_events.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
 
@@ -125,7 +127,7 @@ void NeedsPart::Cat_Exp_Value(int x) {
     ++cat_level_;
     prefs.setInt(keys::kPropertyLevel, cat_level_);
     LevelupLog(cat_level_);
-    root().playSound(14);
+    root().playSound(sound::kLevelUp);
     cat_lv_text->setText(std::to_string(cat_level_));
     LevelUpAnima_ = true;
   }
@@ -282,6 +284,6 @@ void NeedsPart::restoreNeeds() {
   Cat_Exp_Value(cat_exp);
 }
 
-void NeedsPart::LevelupLog(int level) { root().trackEvent("rank_" + std::to_string(level)); }
+void NeedsPart::LevelupLog(int level) { root().trackEvent(events::rank(level)); }
 
 }  // namespace mp

@@ -14,26 +14,14 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/button.h"
 #include "media/audio/load_audio_controller.h"
+#include "media/audio/sound_ids.h"
 #include "media/host_protocol.h"
 
 namespace mp {
 
 namespace {
 
-// The host methods the start screen calls.
-constexpr const char* kShowBannerAD = host::method::showBannerAD;
-constexpr const char* kShowOptAD = host::method::showOptAD;
-constexpr const char* kHideOptAD = host::method::hideOptAD;
-constexpr const char* kHasMore = host::method::HasMore;
-constexpr const char* kMore = host::method::More;
-constexpr const char* kShowOffer = host::method::showOffer;
-constexpr const char* kHideBannerAD = host::method::hideBannerAD;
-constexpr const char* kOnBackPressed = host::method::onBackPressed;
 constexpr const char* kMusicRoot = "GameMusic";
-
-// Sounds of the start screen's list.
-constexpr int kStartSound = 0;
-constexpr int kButtonSound = 1;
 
 }  // namespace
 
@@ -87,7 +75,7 @@ void loading::start() {
   testLangu();
   SetIconAD();
   IsStart = false;
-  hostCall(kShowBannerAD);
+  hostCall(host::method::showBannerAD);
   TestNetShowIcon();
   loadgameend = true;
 }
@@ -140,7 +128,7 @@ void loading::SetIconAD() {
 }
 
 void loading::OpenIconAD(int x, int y, int w, int h) {
-  hostCall(kShowOptAD, {std::to_string(x), std::to_string(y), std::to_string(w), std::to_string(h)});
+  hostCall(host::method::showOptAD, {std::to_string(x), std::to_string(y), std::to_string(w), std::to_string(h)});
 }
 
 void loading::TestNetShowIcon() {
@@ -154,7 +142,7 @@ void loading::TestNetShowIcon() {
   }
 }
 
-void loading::TestHasAD() { hostCall(kHasMore); }
+void loading::TestHasAD() { hostCall(host::method::HasMore); }
 
 void loading::ShowOrCloseMore(const std::string& str) {
   const bool show = str == "true";
@@ -169,26 +157,26 @@ void loading::SetMusic() {
   setActive("Start/Music", off);
   setActive("Start/Musicc", !off);
   prefs.setInt(keys::kSettingMusic, off ? 0 : 1);
-  PlaySound(kButtonSound);
+  PlaySound(sound::kStartScreenButton);
 }
 
 void loading::MoreGame() {
-  PlaySound(kButtonSound);
-  hostCall(kMore);
+  PlaySound(sound::kStartScreenButton);
+  hostCall(host::method::More);
 }
 
-void loading::ShowOffer() { hostCall(kShowOffer); }
+void loading::ShowOffer() { hostCall(host::method::showOffer); }
 
 void loading::start_game() {
   if (IsStart) return;
   IsStart = true;
-  PlaySound(kStartSound);
+  PlaySound(sound::kStartButton);
   if (engine::Object* music = world().findRoot(kMusicRoot))
     world().keepAcrossScenes(*music);
   else
     world().reportError(describe() + ": no root object \"GameMusic\" to keep playing into the house");
   starttonext();
-  hostCall(kHideOptAD);
+  hostCall(host::method::hideOptAD);
 }
 
 void loading::starttonext() {
@@ -206,19 +194,19 @@ void loading::StartOldGame() {
 void loading::SelectNewCat() {
   StartGame->setActive(false);
   SelectGame->setActive(true);
-  hostCall(kHideBannerAD);
+  hostCall(host::method::hideBannerAD);
 }
 
 void loading::SelectCatBtn() {
   if (IsSelect) return;
   writeNewGame(world().prefs(), cat_id);
   IsSelect = true;
-  PlaySound(kButtonSound);
-  hostCall(kShowBannerAD);
+  PlaySound(sound::kStartScreenButton);
+  hostCall(host::method::showBannerAD);
   StartOldGame();
 }
 
-void loading::QuitGame() { hostCall(kOnBackPressed); }
+void loading::QuitGame() { hostCall(host::method::onBackPressed); }
 
 }  // namespace mp
 

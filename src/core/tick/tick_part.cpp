@@ -18,6 +18,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
+#include "media/analytics_events.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
 
@@ -108,10 +110,10 @@ void TickPart::tickCare(double dt, int step) {
 
   // 9. Back key.
   if (input.backWentDown()) {
-    r.playSound(70);
+    r.playSound(sound::kButton);
     if (littleGamePanel_->activeSelf()) {
       r.CloseSignReward();
-      r.playMusic(0, 1);
+      r.playMusic(sound::kHouseMusic, 1);
     } else {
       r.ShowLittleGameReturn();
     }
@@ -287,7 +289,7 @@ void TickPart::LoginLog() {
   auto& prefs = root().world().prefs();
   const long long nowSeconds = static_cast<long long>(std::floor(now()));
   if (!prefs.hasKey(keys::kLastLoginTime)) {
-    root().trackEvent("loginfor_1d");
+    root().trackEvent(events::kLoginFor1d);
     prefs.setString(keys::kLastLoginTime, std::to_string(nowSeconds));
     prefs.setInt(keys::kLoginTimes, 1);
     return;
@@ -306,9 +308,9 @@ void TickPart::LoginLog() {
   if (days != 1) return;
   const int n = prefs.getInt(keys::kLoginTimes);
   if (n == 6)
-    root().trackEvent("loginfor_3d");
+    root().trackEvent(events::kLoginFor3d);
   else if (n == 2)
-    root().trackEvent("loginfor_2d");
+    root().trackEvent(events::kLoginFor2d);
   prefs.setString(keys::kLastLoginTime, std::to_string(nowSeconds));
   prefs.setInt(keys::kLoginTimes, n + 1);
 }

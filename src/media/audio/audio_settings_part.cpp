@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "media/audio/audio_controller.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
 
@@ -42,7 +43,7 @@ void AudioSettingsPart::SetMusic() {
 // Only for this visit of the house: the setting is not kept.
 void AudioSettingsPart::SetSound() { issound_ = issound_ == 1 ? 0 : 1; }
 
-void AudioSettingsPart::playSound(int id) { playGameSound(root().world(), id, 5.0f, false); }
+void AudioSettingsPart::playSound(int id) { playGameSound(root().world(), id, sound::kStay, false); }
 
 void AudioSettingsPart::playMusic(int musicid, float voice) {
   if (!AudioController::inst) {

@@ -55,6 +55,10 @@ inline constexpr int kJigsawPiece = 77;
 inline constexpr int kCatIceCreamVoice = 92;
 inline constexpr int kCatBedVoice = 94;
 
+// The start screen's own list.
+inline constexpr int kStartButton = 0;
+inline constexpr int kStartScreenButton = 1;
+
 inline constexpr int kHouseMusic = 0;
 inline constexpr int kPlayRoomMusic = 1;
 
