@@ -17,34 +17,24 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "support/test_world.h"
+#include "support/test_house.h"
 
 namespace economy_test {
-
-// Keys of a game that has finished the tutorial, so the guide stays out of the way.
-inline void seedFinishedGame(engine::PrefsStore& prefs) {
-  prefs.setInt(mp::keys::kCoinGolds, 0);
-  prefs.setInt(mp::keys::kCoinMoney, 10);
-  prefs.setInt(mp::keys::kCoinMagic, 0);
-  prefs.setInt(mp::keys::kNewPlayStep, 50);
-  prefs.setInt(mp::keys::kPropertyLevel, 1);
-  prefs.setInt(mp::keys::kPropertyExp, 0);
-  for (const char* need : {"play", "eat", "sleep", "bathe", "shit"})
-    prefs.setInt(std::string("cat1_state_") + need, 80);
-}
 
 class House : public ::testing::Test {
  protected:
   void open(const std::string& language = "Chinese", int guideStep = 50) {
+    testing_support::SavedGame game;
+    game.guideStep = guideStep;
+    open(game, language);
+  }
+  void open(const testing_support::SavedGame& game, const std::string& language = "Chinese") {
     testing_support::TestWorldOptions o;
     o.language = language;
-    tw = std::make_unique<testing_support::TestWorld>(o);
-    seedFinishedGame(tw->prefs());
-    tw->prefs().setInt(mp::keys::kNewPlayStep, guideStep);
-    tw->loadScene("playball");
-    addMissingPieces();
-    tw->frames(1);
-    EXPECT_TRUE(world().errors().empty()) << "the house did not start cleanly: " << world().errors().front();
+    house = std::make_unique<testing_support::TestHouse>(game, o, nullptr, true, [this](testing_support::TestHouse& h) {
+      tw = &h.tw;
+      addMissingPieces();
+    });
   }
 
   // The wallet's pieces the scene does not carry yet, added the way the scene would, and
@@ -89,7 +79,8 @@ class House : public ::testing::Test {
 
   mp::ShowEffect& popup() { return tw->at("GameData").require<mp::ShowEffect>(); }
 
-  std::unique_ptr<testing_support::TestWorld> tw;
+  std::unique_ptr<testing_support::TestHouse> house;
+  testing_support::TestWorld* tw = nullptr;  // the house's world
   std::string missing;
 };
 

@@ -8,19 +8,13 @@
 #include "core/saved_state/saved_keys.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
-#include "support/test_world.h"
+#include "support/test_house.h"
 
 namespace {
 
 class Looks {
  public:
-  explicit Looks(int catId, int bathe = 80) {
-    mp::writeNewGame(tw.prefs(), catId);
-    tw.prefs().setInt(mp::keys::kNewPlayStep, 50);
-    tw.prefs().setInt(mp::keys::kStateBathe, bathe);
-    tw.loadScene("playball");
-    tw.frames(1);
-  }
+  explicit Looks(int catId, int bathe = 80) : house(savedGame(catId, bathe), {}, {}, false), tw(house.tw) {}
   engine::Object& part(const std::string& name) { return tw.at("MainGame/AllGameObject/Cat/cat_model/" + name); }
   std::string texture(const std::string& name) { return find(name).require<engine::MeshRenderer>().texture; }
   engine::Object& find(const std::string& name) {
@@ -30,7 +24,16 @@ class Looks {
       if (m->object().name() == name) return m->object();
     throw std::runtime_error("no part " + name);
   }
-  testing_support::TestWorld tw;
+  testing_support::TestHouse house;
+  testing_support::TestWorld& tw;
+
+ private:
+  static testing_support::SavedGame savedGame(int catId, int bathe) {
+    testing_support::SavedGame g;
+    g.catId = catId;
+    g.bathe = bathe;
+    return g;
+  }
 };
 
 TEST(CatLooks, EachKittenWearsItsOwnCoatHairEyesAndIcon) {

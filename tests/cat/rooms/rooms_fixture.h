@@ -1,5 +1,5 @@
-// A new game in the house with the guide over: needs as the test asks, the chosen
-// kitten, and an animator that knows the care clips the rooms play.
+// The test house with the guide over, needs as the test asks and the chosen kitten, its
+// decay still and the host's calls of the start forgotten.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,8 +16,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
-#include "support/need_rates.h"
-#include "support/test_world.h"
+#include "support/test_house.h"
 
 namespace rooms_test {
 
@@ -27,23 +26,10 @@ struct Needs {
 
 class RoomHouse {
  public:
-  explicit RoomHouse(Needs n = {}, int catId = 0, std::string language = "English") : tw(options(std::move(language))) {
-    engine::PrefsStore& p = tw.prefs();
-    mp::writeNewGame(p, catId);
-    p.setInt(mp::keys::kNewPlayStep, 50);
-    p.setInt(mp::keys::kStatePlay, n.play);
-    p.setInt(mp::keys::kStateEat, n.eat);
-    p.setInt(mp::keys::kStateSleep, n.sleep);
-    p.setInt(mp::keys::kStateBathe, n.bathe);
-    p.setInt(mp::keys::kStateShit, n.shit);
-    // A timed reward taken just now keeps the gift box away.
-    p.setString(mp::keys::kRewardsTime, std::to_string(static_cast<long long>(tw.clock().now())));
-    tw.loadScene("playball");
-    tw.frames(1);
-    if (!mp::GameRoot::inst) throw std::runtime_error("the house has no game controller");
-    testing_support::stillRates(root());
+  explicit RoomHouse(Needs n = {}, int catId = 0, std::string language = "English")
+      : house(savedGame(n, catId), options(std::move(language))), tw(house.tw) {
+    house.stillRates();
     tw.host().takeCalls();
-    for (const std::string& e : tw.world().errors()) ADD_FAILURE() << "the house reported: " << e;
   }
 
   mp::GameRoot& root() { return *mp::GameRoot::inst; }
@@ -67,9 +53,20 @@ class RoomHouse {
   }
   std::string catState() { return anim().CatAnim->currentStateName(); }
 
-  testing_support::TestWorld tw;
+  testing_support::TestHouse house;
+  testing_support::TestWorld& tw;
 
  private:
+  static testing_support::SavedGame savedGame(const Needs& n, int catId) {
+    testing_support::SavedGame g;
+    g.catId = catId;
+    g.play = n.play;
+    g.eat = n.eat;
+    g.sleep = n.sleep;
+    g.bathe = n.bathe;
+    g.shit = n.shit;
+    return g;
+  }
   static testing_support::TestWorldOptions options(std::string language) {
     testing_support::TestWorldOptions o;
     o.language = std::move(language);

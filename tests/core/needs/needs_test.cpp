@@ -2,7 +2,7 @@
 // assignment, and the gradual gain that fills a need point by point.
 #include <gtest/gtest.h>
 
-#include "core/game_root/house_fixture.h"
+#include "core/house_fixture.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/game_root/house_fixture.h"
+#include "core/house_fixture.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "media/game_pay.h"

@@ -2,7 +2,7 @@
 // timers count down, and the guide keeps the care steps still.
 #include <gtest/gtest.h>
 
-#include "core/game_root/house_fixture.h"
+#include "core/house_fixture.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"

@@ -2,7 +2,7 @@
 // screen stretch, the language and the timed reward's first wait.
 #include <gtest/gtest.h>
 
-#include "core/game_root/house_fixture.h"
+#include "core/house_fixture.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"

@@ -20,14 +20,10 @@ TEST_F(Wallet, TheSceneCarriesEveryWalletPiece) {
 }
 
 TEST_F(Wallet, TheBalancesShowEverywhereAtStart) {
-  testing_support::TestWorldOptions o;
-  tw = std::make_unique<testing_support::TestWorld>(o);
-  economy_test::seedFinishedGame(prefs());
-  prefs().setInt(mp::keys::kCoinGolds, 1234);
-  prefs().setInt(mp::keys::kCoinMoney, 56);
-  tw->loadScene("playball");
-  addMissingPieces();
-  tw->frames(1);
+  testing_support::SavedGame game;
+  game.gold = 1234;
+  game.gems = 56;
+  open(game);
   for (const char* path :
        {"Canvas/MainUI/gold/Text", "Canvas/Shopping/Left/GoldTittle/Text", "Canvas/MagicCat/gold/Text"})
     EXPECT_EQ(text(path), "1234") << path;

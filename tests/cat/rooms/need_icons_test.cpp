@@ -2,7 +2,7 @@
 // them reacts while the kitten is busy.
 #include <gtest/gtest.h>
 
-#include "core/game_root/house_fixture.h"
+#include "core/house_fixture.h"
 #include "engine/core/world.h"
 
 namespace {

@@ -1,47 +1,36 @@
-// A headless house for the controller's tests: a saved game at a chosen guide step and
-// needs, the real content, and the house scene loaded and created.
+// The one headless house of the game's tests: a saved game written by the new-game writer
+// and then bent the way a test asks, the real content, and the house scene loaded and made.
+// Header only: the engine's tests link tests/support/ without the game.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
-#include <map>
+#include <stdexcept>
 #include <string>
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "core/saved_state/new_game.h"
 #include "core/saved_state/saved_keys.h"
 #include "support/need_rates.h"
 #include "support/test_world.h"
 
-namespace house_test {
+namespace testing_support {
 
+// What a test's saved game differs in from a new game: the guide over, the needs at 80.
 struct SavedGame {
+  int catId = 0;
   int guideStep = 50;
   int play = 80, eat = 80, sleep = 80, bathe = 80, shit = 80;
   int level = 1, exp = 0;
+  int gold = 0, gems = 10;
   bool rewardTaken = true;  // a timed reward was collected just now, so the gift box stays away
 };
 
-// The configuration tables are process-wide; tests that bend a row get them back afterwards.
-class TablesGuard {
- public:
-  TablesGuard() {
-    mp::Res::LoadOnce(MP_SOURCE_DIR "/content");
-    states_ = mp::Res::StateInfos;
-    levels_ = mp::Res::PropertyInfos;
-  }
-  ~TablesGuard() {
-    mp::Res::StateInfos = states_;
-    mp::Res::PropertyInfos = levels_;
-  }
-
- private:
-  std::map<int, mp::StateInfo> states_;
-  std::map<int, mp::PropertyInfo> levels_;
-};
-
 inline void writeSavedGame(engine::PrefsStore& p, const SavedGame& g, double now) {
-  p.setString(mp::keys::kPlayerCat1, "cat1");
+  mp::writeNewGame(p, g.catId);
   p.setInt(mp::keys::kNewPlayStep, g.guideStep);
   p.setInt(mp::keys::kStatePlay, g.play);
   p.setInt(mp::keys::kStateEat, g.eat);
@@ -50,36 +39,41 @@ inline void writeSavedGame(engine::PrefsStore& p, const SavedGame& g, double now
   p.setInt(mp::keys::kStateShit, g.shit);
   p.setInt(mp::keys::kPropertyLevel, g.level);
   p.setInt(mp::keys::kPropertyExp, g.exp);
-  p.setInt(mp::keys::kCoinGolds, 0);
-  p.setInt(mp::keys::kCoinMoney, 10);
+  p.setInt(mp::keys::kCoinGolds, g.gold);
+  p.setInt(mp::keys::kCoinMoney, g.gems);
   if (g.rewardTaken) p.setString(mp::keys::kRewardsTime, std::to_string(static_cast<long long>(now)));
 }
 
-class House {
+class TestHouse {
  public:
-  explicit House(SavedGame game = {}, testing_support::TestWorldOptions options = {},
-                 const std::function<void(House&)>& beforeLoad = {}, bool cleanStart = true)
+  using Hook = std::function<void(TestHouse&)>;
+
+  // beforeLoad runs once the saved game is written, beforeStart once the scene is loaded
+  // and before the first frame, in which the controller is made. A clean start fails the
+  // test on any error the start reports.
+  explicit TestHouse(SavedGame game = {}, TestWorldOptions options = {}, const Hook& beforeLoad = {},
+                     bool cleanStart = true, const Hook& beforeStart = {})
       : tw(options) {
-    // Load the tables first so a test can bend them before the house starts.
+    // The tables first, so a test can bend them before the house starts.
     mp::Res::LoadOnce(tw.world().contentDir());
     writeSavedGame(tw.prefs(), game, tw.clock().now());
     if (beforeLoad) beforeLoad(*this);
     tw.loadScene("playball");
-    tw.frames(1);  // the controller's creation runs with the first frame
+    if (beforeStart) beforeStart(*this);
+    tw.frames(1);
     if (cleanStart)
       for (const std::string& e : tw.world().errors()) ADD_FAILURE() << "the house reported: " << e;
     if (!mp::GameRoot::inst) throw std::runtime_error("the house has no game controller");
   }
+
   mp::GameRoot& root() { return *mp::GameRoot::inst; }
   mp::CatController& cat() { return *mp::CatController::inst; }
   mp::AnimationController& anim() { return *mp::AnimationController::inst; }
   engine::PrefsStore& prefs() { return tw.prefs(); }
   // Freezes every decay rate except the ones a test sets.
-  void stillRates() {
-    auto& r = root();
-    testing_support::stillRates(r);
-  }
-  testing_support::TestWorld tw;
+  void stillRates() { testing_support::stillRates(root()); }
+
+  TestWorld tw;
 };
 
-}  // namespace house_test
+}  // namespace testing_support
