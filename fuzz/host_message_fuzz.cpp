@@ -10,6 +10,7 @@
 #include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
+#include "core/config/data_helper.h"
 #include "media/game_pay.h"
 #include "media/host_protocol.h"
 

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <mutex>
+#include <unordered_map>
 
+#include "core/config/data_helper.h"
 #include "core/config/res.h"
 #include "core/saved_state/saved_keys.h"
 #include "economy/wallet_store.h"
@@ -126,9 +128,15 @@ void GamePay::Share(const std::string& path) { call(host::method::share, {path})
 void GamePay::GetPicturePath() { call(host::method::GetCapturePathe); }
 void GamePay::SyncPhoto(const std::string& path) { call(host::method::flushCameraEnviroment, {path}); }
 
+struct GamePay::EventTable {
+  std::unordered_map<std::string, EventInfo> byFlag;
+};
+
+GamePay::~GamePay() = default;
+
 void GamePay::setEventTable(std::vector<EventInfo> table) {
-  events_.emplace();
-  for (auto& e : table) events_->try_emplace(e.flag, std::move(e));
+  events_ = std::make_unique<EventTable>();
+  for (auto& e : table) events_->byFlag.try_emplace(e.flag, std::move(e));
 }
 
 const EventInfo* GamePay::findEvent(const std::string& flag) {
@@ -137,12 +145,12 @@ const EventInfo* GamePay::findEvent(const std::string& flag) {
       setEventTable(DataHelper::ReadEventTable(world().contentDir()).value_or(std::vector<EventInfo>{}));
     } catch (const std::exception& e) {
       // Analytics never stops the game; the broken table is reported once and sends nothing.
-      events_.emplace();
+      events_ = std::make_unique<EventTable>();
       world().reportError(std::string("analytics are off: ") + e.what());
     }
   }
-  auto it = events_->find(flag);
-  return it == events_->end() ? nullptr : &it->second;
+  auto it = events_->byFlag.find(flag);
+  return it == events_->byFlag.end() ? nullptr : &it->second;
 }
 
 void GamePay::trackEvent(const std::string& eventFlag, const std::string& sPrice) {

@@ -3,13 +3,11 @@
 // the persistent object "AndroidCallBack", whose GamePay turns them into game effects.
 #pragma once
 #include <functional>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "core/config/data_helper.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -17,6 +15,9 @@ class World;
 }
 
 namespace mp {
+
+// An analytics event of the event table (core/config/data_helper.h).
+struct EventInfo;
 
 // What the bridge hands on to the parts of the game that own the effect. Each part sets
 // its members when it starts and clears them when it goes away; the bridge outlives every
@@ -54,6 +55,7 @@ class GamePay : public engine::Component {
 
  public:
   GamePay();
+  ~GamePay() override;
 
   // The single bridge of this world: made on first use as the root "AndroidCallBack",
   // kept across scene changes.
@@ -118,7 +120,9 @@ class GamePay : public engine::Component {
   void missingHook(const char* operation);
   void creditPurchase(int product);
 
-  std::optional<std::unordered_map<std::string, EventInfo>> events_;
+  // The event table by flag, read on the first event.
+  struct EventTable;
+  std::unique_ptr<EventTable> events_;
   std::set<std::string> unlistedReported_;
   std::set<std::string> missingHookReported_;
   std::string picturePath_;

@@ -13,6 +13,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
+#include "core/config/data_helper.h"
 #include "media/game_pay.h"
 
 namespace fs = std::filesystem;

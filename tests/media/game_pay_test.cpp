@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "core/config/data_helper.h"
 #include "core/config/res.h"
 #include "core/saved_state/saved_keys.h"
 #include "economy/wallet_store.h"

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "core/config/data_helper.h"
 #include "media/game_pay.h"
 
 namespace {

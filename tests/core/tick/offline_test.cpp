@@ -8,6 +8,7 @@
 #include "core/house_fixture.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
+#include "core/config/data_helper.h"
 #include "media/game_pay.h"
 #include "support/need_rates.h"
 
