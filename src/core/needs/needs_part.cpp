@@ -4,9 +4,11 @@
 #include "core/needs/needs_part.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "cat/cat_controller.h"
+#include "core/config/decimal.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
 #include "core/game_root_ops.h"
@@ -43,7 +45,7 @@ void NeedsPart::setSimpleNeed(int& field, int v, int displayId, bool& flag, cons
     const int old = field;
     field = std::min(v, 100);
     if (old < field) {
-      Cat_Exp_Value(cat_exp + (field - old));
+      addExperience(field - old);
       if (taskType != kNoTask) root().reportTasks(taskType);
       flag = true;
       root().invoke(closer, 4.0);
@@ -76,7 +78,7 @@ void NeedsPart::Cat_Bathe_Value(int v) {
     cat_bathe_value = std::min(v, 100);
     if (old < cat_bathe_value) {
       gain = true;
-      Cat_Exp_Value(cat_exp + (cat_bathe_value - old));
+      addExperience(cat_bathe_value - old);
       show_bathe_text = true;
       root().invoke(ops::kWaitCloseState, 4.0);
       batheEffect_->setActive(true);
@@ -105,7 +107,7 @@ void NeedsPart::Cat_Sleep_Value(int v) {
     if (v >= 100 && root().roomid() == 2) root().cat().CatSleepEndTo();
     if (old < cat_sleep_value) {
       gain = true;
-      Cat_Exp_Value(cat_exp + (cat_sleep_value - old));
+      addExperience(cat_sleep_value - old);
       show_sleep_text = true;
       root().invoke(ops::kWaitCloseSleep, 4.0);
     }
@@ -117,12 +119,20 @@ void NeedsPart::Cat_Sleep_Value(int v) {
   root().world().prefs().setInt(keys::kStateSleep, cat_sleep_value);
 }
 
+void NeedsPart::addExperience(int points) {
+  const long long sum = static_cast<long long>(cat_exp) + points;
+  Cat_Exp_Value(
+      static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+}
+
 void NeedsPart::Cat_Exp_Value(int x) {
   cat_exp = x;
   auto& prefs = root().world().prefs();
   const int threshold = Res::Property(cat_level_).Exp;
-  // One level per assignment at most; the surplus waits for the next one.
-  if (x >= threshold) {
+  // One level per assignment at most; the surplus waits for the next one. The last row's
+  // level is never left: its experience only gathers.
+  const bool lastLevel = cat_level_ >= Res::PropertyInfos.rbegin()->first;
+  if (x >= threshold && !lastLevel) {
     cat_exp = x - threshold;
     ++cat_level_;
     prefs.setInt(keys::kPropertyLevel, cat_level_);
@@ -132,7 +142,7 @@ void NeedsPart::Cat_Exp_Value(int x) {
     LevelUpAnima_ = true;
   }
   const int next = Res::Property(cat_level_).Exp;
-  head_exp_->setFillAmount(next > 0 ? static_cast<float>(cat_exp) / static_cast<float>(next) : 1.0f);
+  head_exp_->setFillAmount(next > 0 ? std::min(1.0f, static_cast<float>(cat_exp) / static_cast<float>(next)) : 1.0f);
   prefs.setInt(keys::kPropertyExp, cat_exp);
 }
 
@@ -142,8 +152,14 @@ void NeedsPart::Cat_Exp_Value(int x) {
 
 void NeedsPart::state_change() {
   const StateInfo& row = Res::State(cur_state_);
-  rates_ = NeedRates{row.Play, row.Eat, row.Bathe, row.Shit, row.Sleep};
-  timers_ = NeedRates{1, 1, 1, 1, 1};
+  setRates(NeedRates{row.Play, row.Eat, row.Bathe, row.Shit, row.Sleep});
+}
+
+void NeedsPart::setRates(const NeedRates& rates) {
+  rates_ = rates;
+  const float configured[5] = {rates.play, rates.eat, rates.bathe, rates.shit, rates.sleep};
+  for (int i = 0; i < 5; ++i) decimalRates_[i] = configuredDecimal(configured[i]);
+  timers_ = DecayTimers{};
 }
 
 void NeedsPart::catrest(int id) {
@@ -215,21 +231,24 @@ void NeedsPart::value_change_step(double dt) {
 // ---------------------------------------------------------------------------------------
 
 void NeedsPart::decayNeeds(double dt) {
-  decayNeed(timers_.play, rates_.play, dt, 1);
-  decayNeed(timers_.eat, rates_.eat, dt, 2);
-  decayNeed(timers_.bathe, rates_.bathe, dt, 5);
-  decayNeed(timers_.shit, rates_.shit, dt, 3);
-  decayNeed(timers_.sleep, rates_.sleep, dt, 4);
+  decayNeed(timers_.play, decimalRates_[0], dt, 1);
+  decayNeed(timers_.eat, decimalRates_[1], dt, 2);
+  decayNeed(timers_.bathe, decimalRates_[2], dt, 5);
+  decayNeed(timers_.shit, decimalRates_[3], dt, 3);
+  decayNeed(timers_.sleep, decimalRates_[4], dt, 4);
 }
 
 // A timer runs between 0 and 2 at the rate's pace; leaving the range moves the need one
 // point down (a positive rate) or up (a negative one) and starts the timer again at 1.
-void NeedsPart::decayNeed(float& timer, float rate, double dt, int type) {
-  if (timer > 0 && timer < 2) {
-    timer += static_cast<float>(rate / -60.0 * dt);
+void NeedsPart::decayNeed(double& timer, double perMinute, double dt, int type) {
+  // A timer within a billionth of its end has run out: the frames' steps are binary
+  // fractions of a decimal rate, and their sum may stop just short of the end.
+  constexpr double kEnd = 1e-9;
+  if (timer > kEnd && timer < 2 - kEnd) {
+    timer += perMinute / -60.0 * dt;
     return;
   }
-  const bool fell = timer <= 0;
+  const bool fell = timer <= kEnd;
   timer = 1;
   set_need_of_type(type, need_of_type(type) + (fell ? -1 : 1));
 }

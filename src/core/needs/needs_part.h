@@ -19,9 +19,14 @@ struct SavedKey;
 }
 class GameRoot;
 
-// Points a need loses per minute in a state (negative: it gains), or the decay timers.
+// Points a need loses per minute in a state (negative: it gains), as configured.
 struct NeedRates {
   float play = 0, eat = 0, bathe = 0, shit = 0, sleep = 0;
+};
+
+// The decay's timers of the five needs; each runs from 1 towards 0 (a point lost) or 2.
+struct DecayTimers {
+  double play = 1, eat = 1, bathe = 1, shit = 1, sleep = 1;
 };
 
 class NeedsPart : public engine::PartOf<GameRoot, NeedsPart> {
@@ -38,16 +43,15 @@ class NeedsPart : public engine::PartOf<GameRoot, NeedsPart> {
   void Cat_Shit_Value(int v);
   int Cat_Exp_Value() const { return cat_exp; }
   void Cat_Exp_Value(int x);
+  // A rise of experience; the sum stops at the top of the range instead of wrapping.
+  void addExperience(int points);
   int cat_level() const { return cat_level_; }
   int cur_state() const { return cur_state_; }
   // The state's rates, and the timers the decay runs on.
   const NeedRates& rates() const { return rates_; }
   // New rates start from fresh timers, as a change of state does.
-  void setRates(const NeedRates& rates) {
-    rates_ = rates;
-    timers_ = NeedRates{1, 1, 1, 1, 1};
-  }
-  const NeedRates& decayTimers() const { return timers_; }
+  void setRates(const NeedRates& rates);
+  const DecayTimers& decayTimers() const { return timers_; }
   // A level was reached and the kitten's dance is still to come.
   bool LevelUpAnima() const { return LevelUpAnima_; }
   void LevelUpAnima(bool v) { LevelUpAnima_ = v; }
@@ -92,7 +96,7 @@ class NeedsPart : public engine::PartOf<GameRoot, NeedsPart> {
  private:
   void setSimpleNeed(int& field, int v, int displayId, bool& flag, const char* closer, const keys::SavedKey& key,
                      int taskType);
-  void decayNeed(float& timer, float rate, double dt, int type);
+  void decayNeed(double& timer, double perMinute, double dt, int type);
 
   int cat_play_value = 0;
   int cat_eat_value = 0;
@@ -103,7 +107,10 @@ class NeedsPart : public engine::PartOf<GameRoot, NeedsPart> {
   int cat_level_ = 1;
   int cur_state_ = 1;
   NeedRates rates_;
-  NeedRates timers_{1, 1, 1, 1, 1};
+  // The rates as the configuration wrote them (0.1, not the float's 0.100000001...), which
+  // the timers run on.
+  double decimalRates_[5] = {};
+  DecayTimers timers_;
   int changevaluetype_ = 0;
   int old_value = 0;
   int now_value_ = 0;

@@ -11,6 +11,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "core/config/decimal.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
 #include "core/saved_state/saved_keys.h"
@@ -219,11 +220,13 @@ double TickPart::now() const { return root().world().clock().now(); }
 // ---------------------------------------------------------------------------------------
 
 namespace {
-// A need only spans 0 to 100, so a loss beyond a thousand points changes nothing more; the
-// bound keeps decades away (or a clock set far back) inside an int.
+// The rate as configured (a decimal) times the whole minutes, halves to even. A need only
+// spans 0 to 100, so a loss beyond a thousand points changes nothing more; the bound keeps
+// decades away (or a clock set far back) inside an int.
 int lossOf(float rate, double minutes) {
-  const double loss = TickPart::RoundHalfEven(static_cast<double>(rate) * minutes);
-  return static_cast<int>(std::clamp(loss, -1000.0, 1000.0));
+  constexpr double kMinutesBound = 1e15;
+  const long long m = static_cast<long long>(std::clamp(minutes, -kMinutesBound, kMinutesBound));
+  return static_cast<int>(roundedProduct(rate, m, 1000));
 }
 }  // namespace
 

@@ -2,12 +2,14 @@
 // assignment, and the gradual gain that fills a need point by point.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/config/data_helper.h"
 #include "core/house_fixture.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "core/config/data_helper.h"
 #include "media/game_pay.h"
 
 namespace {
@@ -182,6 +184,36 @@ TEST(Level, LevelUpDanceAndPopupWhenTheKittenIsFree) {
   EXPECT_TRUE(h.tw.at("Canvas/LevelUp").activeSelf());
 }
 
+// Experience near the top of the range: a rise stops at the top instead of wrapping to a
+// debt, and the last level (99, whose row asks for the whole range) is never left.
+TEST(Level, ExperienceStopsAtTheTopAndTheLastLevelIsKept) {
+  const int top = std::numeric_limits<int>::max();
+  struct Case {
+    int level;
+    int exp;
+    int levelAfter;
+    int expAfter;
+  };
+  const Case cases[] = {{99, top - 5, 99, top}, {99, top, 99, top}, {99, 0, 99, 20}};
+  for (const Case& c : cases) {
+    SavedGame g;
+    g.level = c.level;
+    g.exp = c.exp;
+    g.eat = 50;
+    House h(g);
+    h.root().Cat_Eat_Value(70);  // a rise of 20 points
+    EXPECT_EQ(h.root().cat_level(), c.levelAfter) << c.exp;
+    EXPECT_EQ(h.root().Cat_Exp_Value(), c.expAfter) << c.exp;
+    EXPECT_EQ(h.prefs().getInt(mp::keys::kPropertyLevel), c.levelAfter) << c.exp;
+    EXPECT_EQ(h.prefs().getInt(mp::keys::kPropertyExp), c.expAfter) << c.exp;
+    EXPECT_LE(h.root().head_exp().fillAmount(), 1.0f) << c.exp;
+    h.root().addExperience(top);
+    EXPECT_EQ(h.root().cat_level(), 99) << c.exp;
+    EXPECT_EQ(h.root().Cat_Exp_Value(), top) << c.exp;
+    EXPECT_TRUE(h.tw.world().errors().empty()) << h.tw.world().errors().front();
+  }
+}
+
 TEST(GradualGain, OnePointPerStepWithExperience) {
   House h(steadyLevel());
   h.stillRates();
@@ -242,7 +274,7 @@ TEST(States, RatesComeFromTheStateRow) {
   EXPECT_EQ(r.cur_state(), 2);
   EXPECT_FLOAT_EQ(r.rates().sleep, mp::Res::State(2).Sleep);
   EXPECT_FLOAT_EQ(r.rates().play, mp::Res::State(2).Play);
-  EXPECT_FLOAT_EQ(r.decayTimers().sleep, 1.0f);
+  EXPECT_DOUBLE_EQ(r.decayTimers().sleep, 1.0);
 }
 
 }  // namespace

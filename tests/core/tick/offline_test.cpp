@@ -5,10 +5,10 @@
 #include <cmath>
 #include <functional>
 
+#include "core/config/data_helper.h"
 #include "core/house_fixture.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
-#include "core/config/data_helper.h"
 #include "media/game_pay.h"
 #include "support/need_rates.h"
 
@@ -49,6 +49,43 @@ TEST(OfflineLoss, MinutesRoundHalvesToEven) {
     EXPECT_EQ(h.prefs().getInt(mp::keys::kStateShit), 100 - c.loss) << c.minutesAway;
     // The stamp now says "running".
     EXPECT_NEAR(std::stod(h.prefs().getString(mp::keys::kOfflineTime)), h.tw.clock().now(), 1.0);
+  }
+}
+
+// The rate is the decimal the configuration wrote: 0.05 × 90 is exactly 4.5, which goes
+// to the even 4 (a float rate widened to double would read 4.5000000067 and cost 5).
+struct DecimalLoss {
+  float rate;
+  int minutes;
+  int loss;
+};
+constexpr DecimalLoss kDecimalLosses[] = {{0.05f, 90, 4}, {0.1f, 25, 2}, {0.3f, 15, 4}, {0.3f, 5, 2}, {0.7f, 5, 4}};
+
+TEST(OfflineLoss, DecimalRatesRoundTheirExactProductHalvesToEven) {
+  for (const DecimalLoss& c : kDecimalLosses) {
+    TablesGuard guard;
+    mp::StateInfo& away = mp::Res::StateInfos[4];
+    away.Play = away.Eat = away.Bathe = away.Shit = away.Sleep = c.rate;
+    House h(awayGame(100), {}, [&](House& house) {
+      house.tw.clock().runsWithFrames = false;
+      const double then = house.tw.clock().now() - c.minutes * 60.0;
+      house.prefs().setString(mp::keys::kOfflineTime, std::to_string(static_cast<long long>(then)));
+    });
+    EXPECT_EQ(h.root().Cat_Play_Value(), 100 - c.loss) << c.rate << " x " << c.minutes;
+    EXPECT_EQ(h.root().Cat_Shit_Value(), 100 - c.loss) << c.rate << " x " << c.minutes;
+  }
+}
+
+TEST(Pause, DecimalRatesRoundTheirExactProductHalvesToEven) {
+  for (const DecimalLoss& c : kDecimalLosses) {
+    House h(awayGame(100));
+    h.stillRates();
+    testing_support::setRate(h.root(), &mp::NeedRates::eat, c.rate);
+    h.tw.world().sendApplicationPause(false);  // the launch's own report
+    h.tw.world().sendApplicationPause(true);
+    h.tw.clock().advance(c.minutes * 60.0);
+    h.tw.world().sendApplicationPause(false);
+    EXPECT_EQ(h.root().Cat_Eat_Value(), 100 - c.loss) << c.rate << " x " << c.minutes;
   }
 }
 
@@ -139,7 +176,7 @@ TEST(Pause, FirstResumeIsTheLaunchAndLaterOnesCost) {
   h.tw.world().sendApplicationPause(false);
   EXPECT_EQ(r.Cat_Play_Value(), 90);
   // The decay timer kept its phase.
-  EXPECT_FLOAT_EQ(r.decayTimers().play, 1.0f);
+  EXPECT_DOUBLE_EQ(r.decayTimers().play, 1.0);
   // A pause taken during the guide left no moment to count from.
   r.updateGuideStep(15);
   h.tw.world().sendApplicationPause(true);

@@ -47,6 +47,22 @@ TEST(Decay, SleepingRateGainsAPointEveryTwoSecondsWithExperience) {
   EXPECT_EQ(h.root().Cat_Exp_Value() - exp0, 5);
 }
 
+// The timers run on the rate as configured: at 0.05 a minute each point takes its twenty
+// minutes and the frame that starts the timer again, so ten points are gone after 12 000 s
+// and a few frames (single-precision timers drifted by four frames a point).
+TEST(Decay, DecimalRatesKeepTheirPaceOverHours) {
+  House h(steadyLevel());
+  h.stillRates();
+  testing_support::setRate(h.root(), &mp::NeedRates::eat, 0.05f);
+  const int start = h.root().Cat_Eat_Value();
+  const double dt = 1.0 / 60.0;
+  int frames = 0;
+  for (; frames < 10 * (72000 + 1); ++frames) h.root().decayNeeds(dt);
+  EXPECT_EQ(h.root().Cat_Eat_Value(), start - 10);
+  for (int i = 0; i < 72000 - 2; ++i) h.root().decayNeeds(dt);
+  EXPECT_EQ(h.root().Cat_Eat_Value(), start - 10) << "the eleventh point is not due yet";
+}
+
 TEST(Decay, GuideKeepsTheNeedsStill) {
   SavedGame g;
   g.guideStep = 5;
@@ -97,6 +113,25 @@ TEST(Wishes, TheFirstLowNeedInOrderIsWished) {
     EXPECT_EQ(h.root().cat_want_state(), c.wish);
     EXPECT_EQ(h.anim().special_state, c.wish);
   }
+}
+
+// A save that never collected a timed reward has it ready at once; until the gift box is
+// built that leaves the living room's frame to its other steps, so the kitten still wishes.
+TEST(Wishes, AReadyTimedRewardLeavesTheWishesToTheLivingRoom) {
+  SavedGame g = steadyLevel();  // no level-up dance takes the frame
+  g.eat = 10;
+  g.rewardTaken = false;
+  House h(g);
+  h.stillRates();
+  h.tw.frames(2);
+  ASSERT_TRUE(h.root().timereward_canget());
+  ASSERT_EQ(h.root().roomid(), 0);
+  EXPECT_EQ(h.root().cat_want_state(), 3);
+  EXPECT_EQ(h.anim().special_state, 3);
+  h.root().Cat_Eat_Value(80);
+  h.root().Cat_Play_Value(10);
+  h.tw.frames(1);
+  EXPECT_EQ(h.root().cat_want_state(), 5) << "wishes are picked again every frame";
 }
 
 TEST(Timers, TasksAreRedrawnOnceWhenFourOClockPasses) {
