@@ -1,6 +1,7 @@
 // Payment, the way home and the clock text of the arcade games.
 #include "minigames/minigame_common.h"
 
+#include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
 #include "economy/wallet_store.h"
 #include "engine/core/scene_manager.h"
@@ -12,10 +13,10 @@ namespace mp::minigame {
 
 void pay(engine::PrefsStore& prefs, int amount) {
   if (amount == 0) return;
-  const int gold = prefs.hasKey(kGoldKey) ? prefs.getInt(kGoldKey) : 0;
-  const int exp = prefs.hasKey(kExpKey) ? prefs.getInt(kExpKey) : 0;
-  prefs.setInt(kExpKey, addClamped(exp, amount));
-  prefs.setInt(kGoldKey, addClamped(gold, amount));
+  const int gold = prefs.hasKey(keys::kCoinGolds) ? prefs.getInt(keys::kCoinGolds) : 0;
+  const int exp = prefs.hasKey(keys::kPropertyExp) ? prefs.getInt(keys::kPropertyExp) : 0;
+  prefs.setInt(keys::kPropertyExp, addClamped(exp, amount));
+  prefs.setInt(keys::kCoinGolds, addClamped(gold, amount));
 }
 
 void leaveToHouse(engine::World& world) {

@@ -11,12 +11,6 @@ class Object;
 
 namespace mp::minigame {
 
-// Saved keys the arcade games pay into; the house reads them when it starts again.
-inline constexpr const char* kGoldKey = "cat1_coin_golds";
-inline constexpr const char* kExpKey = "cat1_property_exp";
-// The language the start screen chose: 0 Chinese, 1 English.
-inline constexpr const char* kLanguageKey = "GameLanguage";
-
 // Adds amount to the player's gold and, the same, to the kitten's experience. Nothing
 // is written for a game that earned nothing.
 void pay(engine::PrefsStore& prefs, int amount);

@@ -2,7 +2,7 @@
 // three pictures at most per opening, and the rewards.
 #include <gtest/gtest.h>
 
-#include "core/game_root/house_fixture.h"
+#include "core/house_fixture.h"
 #include "economy/show_effect.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
 #include "engine/core/input.h"
 #include "engine/core/resources.h"
@@ -237,7 +238,7 @@ void OuterSpace::ShowGameReturn() {
   engine::Object& panel = object().at("ReturnTT");
   if (panel.activeSelf()) return;
   auto& prefs = world().prefs();
-  const bool chinese = prefs.hasKey(minigame::kLanguageKey) && prefs.getInt(minigame::kLanguageKey) == 0;
+  const bool chinese = prefs.hasKey(keys::kGameLanguage) && prefs.getInt(keys::kGameLanguage) == 0;
   panel.at("ReturnTT").require<ReturnTTScript>().ShowReturnTT(chinese);
   panel.setActive(true);
   world().host().call(host::method::IsNativeShow, {});
