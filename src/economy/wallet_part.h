@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/part.h"
 
 namespace engine {
@@ -35,8 +36,8 @@ class WalletPart : public engine::PartOf<GameRoot, WalletPart> {
   void FadeGotItBanner(double dt);
 
   bool IsGotItemFinish() const { return IsGotItemFinish_; }
-  // The message dialog, made by the first opener.
-  engine::Object* TextHintPerfab() const { return TextHintPerfab_; }
+  // The message dialog, made by the first opener; empty once it was destroyed.
+  engine::Object* TextHintPerfab() const { return TextHintPerfab_.get(); }
   // Pending rewards "itemid&amount", not saved.
   std::vector<std::string>& Got_Prop_Buffer() { return Got_Prop_Buffer_; }
 
@@ -51,7 +52,7 @@ class WalletPart : public engine::PartOf<GameRoot, WalletPart> {
   std::vector<std::string> Got_Prop_Buffer_;
   bool IsGotItemFinish_ = false;  // the "GotShow" banner fades in while set
   bool IsFristHint = false;
-  engine::Object* TextHintPerfab_ = nullptr;
+  engine::Handle<engine::Object> TextHintPerfab_;
   engine::Text* gold_text = nullptr;
   engine::Text* money_text = nullptr;
   engine::Text* shop_gold_text = nullptr;

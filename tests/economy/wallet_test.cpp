@@ -144,6 +144,21 @@ TEST_F(Wallet, TheDialogIsMadeOnceAndItsButtonsCloseIt) {
   EXPECT_FALSE(active("Canvas/TextHint"));
 }
 
+// The dialog is kept by a handle: once it is destroyed the next opener makes a new one
+// instead of reaching a dead object.
+TEST_F(Wallet, ADestroyedDialogIsMadeAgain) {
+  open();
+  root().GoldLess();
+  root().TextHintPerfab()->destroy();
+  tw->frames(1);
+  EXPECT_EQ(root().TextHintPerfab(), nullptr);
+  root().StoneLess();
+  ASSERT_NE(root().TextHintPerfab(), nullptr);
+  EXPECT_EQ(tw->at("Canvas/TextHint").childCount(), 1u);
+  EXPECT_TRUE(active("Canvas/TextHint/TextHint/BuyStone"));
+  EXPECT_TRUE(world().errors().empty()) << world().errors().front();
+}
+
 // The exchange, on a gold pack row like the shop's.
 class Exchange : public House {
  protected:

@@ -29,7 +29,8 @@ void TasksPart::taskDayCountdown(double dt) {
 
 void TasksPart::reportTasks(int type) {
   const std::string argument = std::to_string(type);
-  for (engine::Component* task : cur_tasks_)
+  std::erase_if(cur_tasks_, [](const engine::Handle<engine::Component>& row) { return !row; });
+  for (const auto& task : cur_tasks_)
     if (!task->callOperation(ops::kIsFinish, argument))
       root().world().reportError(task->describe() + ": a task row without \"IsFinish\" is in the current tasks");
 }

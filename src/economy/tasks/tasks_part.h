@@ -4,11 +4,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/part.h"
-
-namespace engine {
-class Component;
-}
 
 namespace mp {
 
@@ -28,8 +25,9 @@ class TasksPart : public engine::PartOf<GameRoot, TasksPart> {
   // The frame's countdown: a new set at every 04:00.
   void taskDayCountdown(double dt);
 
-  // The six task rows; each offers "IsFinish".
-  std::vector<engine::Component*>& cur_tasks() { return cur_tasks_; }
+  // The six task rows; each offers "IsFinish". A row that was destroyed (the panel was
+  // built again) reads as empty and is dropped at the next report.
+  std::vector<engine::Handle<engine::Component>>& cur_tasks() { return cur_tasks_; }
   double timetasks() const { return timetasks_; }
   void timetasks(double seconds) { timetasks_ = seconds; }
   // The task panel is due to open when the kitten is free.
@@ -37,7 +35,7 @@ class TasksPart : public engine::PartOf<GameRoot, TasksPart> {
   void FinishTaskShow(bool due) { FinishTaskShow_ = due ? 1 : 0; }
 
  private:
-  std::vector<engine::Component*> cur_tasks_;
+  std::vector<engine::Handle<engine::Component>> cur_tasks_;
   int FinishTaskShow_ = 0;
   double timetasks_ = 0;
 };

@@ -165,9 +165,7 @@ void JigsawManager::PathDistance(engine::Object& cur_collider) {
     ++finish_count;
     if (finish_count == kPieces) {
       finish_count = 0;
-      if (GameRoot::inst)
-        for (engine::Component* task : GameRoot::inst->cur_tasks())
-          if (task) task->callOperation("IsFinish", std::to_string(kPuzzleTask));
+      if (GameRoot::inst) GameRoot::inst->reportTasks(kPuzzleTask);
       sound(sound::kJigsawDone);
       ++JigsawCount;
       ShowNextButten();

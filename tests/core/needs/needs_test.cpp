@@ -184,6 +184,24 @@ TEST(Level, LevelUpDanceAndPopupWhenTheKittenIsFree) {
   EXPECT_TRUE(h.tw.at("Canvas/LevelUp").activeSelf());
 }
 
+// The task rows are kept by handles: a row destroyed with its panel is dropped, the others
+// still hear the report.
+TEST(Needs, ADestroyedTaskRowIsDroppedFromTheReports) {
+  House h(steadyLevel());
+  auto& r = h.root();
+  r.Cat_Eat_Value(40);
+  TaskRow& one = h.tw.world().createObject("task_one").add<TaskRow>();
+  TaskRow& two = h.tw.world().createObject("task_two").add<TaskRow>();
+  r.cur_tasks() = {&one, &two};
+  one.object().destroy();
+  h.tw.frames(1);  // destroyed at the end of the frame
+  EXPECT_FALSE(r.cur_tasks().front());
+  r.Cat_Eat_Value(45);
+  EXPECT_EQ(two.heard, (std::vector<std::string>{"1"}));
+  EXPECT_EQ(r.cur_tasks().size(), 1u);
+  EXPECT_TRUE(h.tw.world().errors().empty()) << h.tw.world().errors().front();
+}
+
 // Experience near the top of the range: a rise stops at the top instead of wrapping to a
 // debt, and the last level (99, whose row asks for the whole range) is never left.
 TEST(Level, ExperienceStopsAtTheTopAndTheLastLevelIsKept) {
