@@ -1,6 +1,6 @@
 #include "core/saved_state/recovered_words.h"
 
-#include "economy/wallet_store.h"
+#include "core/saved_state/saved_keys.h"
 
 namespace mp {
 
@@ -20,8 +20,8 @@ std::string grouped(int n) {
 
 std::string recoveredWords(const std::map<std::string, engine::PrefsStore::Value>& recovered, bool chinese) {
   if (recovered.empty()) return "";
-  bool kitten = recovered.count("player_cat1") > 0;
-  auto gold = recovered.find(kGoldKey);
+  bool kitten = recovered.count(keys::kPlayerCat1.name) > 0;
+  auto gold = recovered.find(keys::kCoinGolds.name);
   const int* goldValue = gold == recovered.end() ? nullptr : std::get_if<int>(&gold->second);
   std::string amount = goldValue ? grouped(*goldValue) : "";
   if (chinese) {
