@@ -29,13 +29,9 @@ constexpr const char* kKitchenWater = "AllGameObject/eat_room/chufang/Cylinder00
 constexpr const char* kBathroomWater = "weishengjian/Cylinder001";
 constexpr const char* kSponge = "weishengjian/zaojin";
 constexpr const char* kShower = "weishengjian/huasa";
-// Where the kitchen's food bar stands, and where the camera and the kitten go for a bath
-// and back.
-constexpr glm::vec3 kKitchenToolbarPlace{1374.0f, -350.0f, 0.0f};  // local
-constexpr glm::vec3 kBathCameraPlace{-0.25f, 0.79f, 0.57f};        // local
-constexpr glm::vec3 kBathSeat{-0.276f, 0.053f, -1.09f};            // world
-constexpr glm::vec3 kRoomCameraPlace{0.0f, 0.78f, 1.9f};           // local
-constexpr float kRoomFieldOfView = 29.0f;
+// Where the scene puts the camera and the kitten for a bath.
+constexpr const char* kBathView = "weishengjian/bathtub_view";
+constexpr const char* kBathSeat = "weishengjian/bathtub_seat";
 
 // Where each room would put the kitten; CatInRooms stands it at the room's origin, which
 // is where this house's rooms are built around.
@@ -89,10 +85,10 @@ void RoomsPart::SelectRoom(int room) {
   for (int i = 0; i < static_cast<int>(Rooms_.size()); ++i) Rooms_[i]->setActive(i == room);
   engine::Object& toolbar = *UI_Interface[1];
   if (room == 1) {
-    // The food bar comes up in the kitchen.
+    // The food bar comes up in the kitchen, at the place the scene gives it.
     toolbar.setActive(true);
     r.SyncFoodItems();
-    toolbar.localPosition() = kKitchenToolbarPlace;
+    toolbar.localPosition() = glm::vec3(0.0f);
     callIfThere(toolbar.component(ops::kToolbarMove), ops::kSetSpriteState);
     r.trackEvent(events::kRoom2Enter);
     return;
@@ -338,12 +334,21 @@ void RoomsPart::GoToBathtub() {
   CatController& cat = r.cat();
   if (cat.CatStateAnima != 0) return;
   engine::Object& bathroom = *Rooms_[3];
-  // The camera comes close to the tub.
-  camObj.localPosition() = kBathCameraPlace;
+  // The camera comes close to the tub; leaving the bath puts it back where it was.
+  engine::Camera& camera = camObj.require<engine::Camera>();
+  if (!cameraKept) {
+    cameraKept = true;
+    cameraPosition = camObj.position();
+    cameraRotation = camObj.rotation();
+    cameraFieldOfView = camera.fieldOfView;
+  }
+  const engine::Object& view = bathroom.at(kBathView);
+  camObj.setPosition(view.position());
+  camObj.setRotation(view.rotation());
   r.mainGame().at(rooms::kWishBubble).setActive(false);
   cat.ClearAllPaoPao();
   engine::Object& kitten = r.mainGame().at(rooms::kCatPath);
-  kitten.setPosition(kBathSeat);
+  kitten.setPosition(bathroom.at(kBathSeat).position());
   rooms::kittenAnimation(r.describe()).play("batheidle");
   // In the tub the sponge and the shower answer and the litter-box door rests.
   bathroom.at(kShower).setActive(true);
@@ -366,8 +371,11 @@ void RoomsPart::GoToBathtub() {
 void RoomsPart::BatheToWC() {
   GameRoot& r = root();
   engine::Object& camObj = r.mainCamera();
-  camObj.localPosition() = kRoomCameraPlace;
-  camObj.require<engine::Camera>().fieldOfView = kRoomFieldOfView;
+  if (cameraKept) {
+    camObj.setPosition(cameraPosition);
+    camObj.setRotation(cameraRotation);
+    camObj.require<engine::Camera>().fieldOfView = cameraFieldOfView;
+  }
   r.mainGame().at(rooms::kCatPath).setPosition(glm::vec3(0.0f));
   GoToWcRoom();
   r.showBanner();

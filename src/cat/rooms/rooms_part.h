@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <string>
 
@@ -87,6 +88,11 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   engine::Object* cf_water_uv = nullptr;
   engine::Object* tools_loop_ = nullptr;
   std::string wc_water_uvPath, cf_water_uvPath, tools_loopPath;
+  // The camera's place and lens before the first bath, where leaving the bath puts it back.
+  bool cameraKept = false;
+  glm::vec3 cameraPosition{0.0f};
+  glm::quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  float cameraFieldOfView = 0.0f;
 };
 
 }  // namespace mp

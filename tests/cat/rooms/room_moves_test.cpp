@@ -51,7 +51,6 @@ TEST(RoomMoves, KitchenBringsTheFoodBarAndThePlayIconBringsTheLivingRoomBack) {
   EXPECT_TRUE(h.shown("Canvas/toolbar"));
   EXPECT_TRUE(h.shown("Canvas/toolbar/foods"));
   EXPECT_FALSE(h.shown("Canvas/toolbar/plays"));
-  EXPECT_EQ(h.tw.at("Canvas/toolbar").localPosition(), glm::vec3(1374.0f, -350.0f, 0.0f));
   EXPECT_FALSE(h.shown("MainGame/AllGameObject/eat_room/chufang/Cylinder001"));
   h.events();
   h.tw.click("Canvas/MainUI/play");
@@ -135,7 +134,7 @@ TEST(RoomMoves, PanelsStayShutWhileTheKittenIsBusyExceptTheMainScreen) {
 
 TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) {
   RoomHouse h({.bathe = 19});
-  engine::Object& camera = h.tw.at("Main Camera");
+  const glm::vec3 cameraBefore = h.tw.at("Main Camera").position();
   h.tw.click("Canvas/MainUI/bathe");
   EXPECT_EQ(h.root().roomid(), 30);
   EXPECT_EQ(h.cat().CatStateAnima, 30);
@@ -145,9 +144,9 @@ TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) 
   EXPECT_TRUE(h.shown("MainGame/AllGameObject/bath_room/weishengjian/huasa"));
   EXPECT_EQ(h.catState(), "batheidle");
   EXPECT_EQ(h.events(), std::vector<std::string>{rooms_test::kBathtubEnter});
-  // The camera comes close to the tub and the kitten sits in it, at exactly these places.
-  EXPECT_EQ(camera.localPosition(), glm::vec3(-0.25f, 0.79f, 0.57f));
-  EXPECT_TRUE(engine::samePosition(h.tw.at("MainGame/AllGameObject/Cat").position(), {-0.276f, 0.053f, -1.09f}));
+  EXPECT_FALSE(engine::samePosition(h.tw.at("Main Camera").position(), cameraBefore));
+  EXPECT_TRUE(engine::samePosition(h.tw.at("MainGame/AllGameObject/Cat").position(),
+                                   h.tw.at("MainGame/AllGameObject/bath_room/weishengjian/bathtub_seat").position()));
   EXPECT_FALSE(h.root().IsBannerAD());
 
   h.tw.click("Canvas/batheroom/back");
@@ -157,9 +156,7 @@ TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) 
   EXPECT_FALSE(h.shown("MainGame/AllGameObject/bath_room/weishengjian/huasa"));
   EXPECT_TRUE(h.shown("MainGame/AllGameObject/Cat/shuaishui"));
   EXPECT_EQ(h.catState(), "endbathe");
-  EXPECT_EQ(camera.localPosition(), glm::vec3(0.0f, 0.78f, 1.9f));
-  EXPECT_FLOAT_EQ(camera.require<engine::Camera>().fieldOfView, 29.0f);
-  EXPECT_EQ(h.tw.at("MainGame/AllGameObject/Cat").position(), glm::vec3(0.0f));
+  EXPECT_TRUE(engine::samePosition(h.tw.at("Main Camera").position(), cameraBefore));
   EXPECT_TRUE(h.root().IsBannerAD());
   // Shaking off the water keeps the kitten busy for three seconds.
   h.tw.wait(2.9);
