@@ -2,7 +2,7 @@
 // in the house with and without it, the return panel's answers, and the arrival home.
 #include <gtest/gtest.h>
 
-#include "core/game_root/house_fixture.h"
+#include "core/house_fixture.h"
 #include "core/start/app_cache.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/scene_manager.h"
