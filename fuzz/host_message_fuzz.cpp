@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "core/config/data_helper.h"
 #include "core/config/res.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
-#include "core/config/data_helper.h"
 #include "media/game_pay.h"
 #include "media/host_protocol.h"
 

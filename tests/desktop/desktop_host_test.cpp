@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/config/data_helper.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
-#include "core/config/data_helper.h"
 #include "media/game_pay.h"
 
 namespace fs = std::filesystem;
