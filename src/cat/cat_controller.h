@@ -9,6 +9,10 @@
 #include "cat/rooms/cat_rooms_part.h"
 #include "engine/core/component.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace mp {
 
 class CatController : public engine::Component,
@@ -31,6 +35,8 @@ class CatController : public engine::Component,
   // transition, 103 one-shot action or open panel, 104 swing or dance, 311 seasonal gift box.
   int CatStateAnima = 0;
   int CatAnimaStep = 0;
+  // The animator of the toy and ride models the kitten plays with.
+  engine::Animator* ToyAnimator = nullptr;
 
   // The parts register their operations on the controller.
   using engine::Component::bind;

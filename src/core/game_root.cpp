@@ -17,6 +17,7 @@ GameRoot::GameRoot() {
   bindWalletOperations();
   bindRoomOperations();
   bindMiniGamesOperations();
+  bindRidesOperations();
 }
 
 GameRoot::~GameRoot() {

@@ -6,6 +6,7 @@
 // This is the one game header that includes other game folders' headers: it is the list
 // of the parts. A part's own header includes only the engine and its folder.
 #pragma once
+#include "cat/rides/rides_part.h"
 #include "cat/rooms/rooms_part.h"
 #include "core/guide/guide_part.h"
 #include "core/needs/needs_part.h"
@@ -35,6 +36,7 @@ class GameRoot : public engine::Component,
                  public TickPart,
                  // cat
                  public RoomsPart,
+                 public RidesPart,
                  // economy
                  public WalletPart,
                  public ShopsPart,

@@ -12,4 +12,10 @@ void FurniturePart::bindFurnitureOperations() {
 // Furniture: closes the timed gift box.
 void FurniturePart::CloseTimeEffect() {}
 
+// Furniture: the kitten plays on the bed, one of its two games in turn.
+void FurniturePart::ToBedPlay() {}
+
+// Furniture: the kitten dances to the speaker, one of its two dances in turn.
+void FurniturePart::OnClickYinXiang() {}
+
 }  // namespace mp

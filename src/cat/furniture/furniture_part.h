@@ -11,6 +11,9 @@ class FurniturePart : public engine::PartOf<CatController, FurniturePart> {
  public:
   // Furniture: closes the timed gift box and the kitten goes back to what it did.
   void CloseTimeEffect();
+  // Furniture: the kitten plays on the bed; the kitten dances to the speaker.
+  void ToBedPlay();
+  void OnClickYinXiang();
 
  protected:
   void bindFurnitureOperations();

@@ -176,8 +176,8 @@ void RoomsPart::GoToEatingRoom() {
   GameRoot& r = root();
   if (roomid_ == 1) return;
   r.SyncFoodItems();
-  cf_water_uv = &r.mainGame().at(kKitchenWater);
-  cf_water_uv->setActive(false);
+  cf_water_uv_ = &r.mainGame().at(kKitchenWater);
+  cf_water_uv_->setActive(false);
   r.canvasAt("MainUI/SuspendAD").setActive(false);
   SelectRoom(1);
   roomid_ = 1;
@@ -208,14 +208,14 @@ void RoomsPart::GoToWcRoom() {
   CatController& cat = r.cat();
   engine::Object& bathroom = *Rooms_[3];
   cat.findWcDoor(bathroom);
-  wc_water_uv = &bathroom.at(kBathroomWater);
+  wc_water_uv_ = &bathroom.at(kBathroomWater);
   SelectRoom(3);
   r.canvasAt("MainUI/SuspendAD").setActive(false);
   roomid_ = 3;
   r.canvasAt("livingroom").setActive(false);
   r.canvasAt("sleeproom").setActive(false);
   r.mainGame().at(rooms::kCatPath).setActive(true);
-  wc_water_uv->setActive(false);
+  wc_water_uv_->setActive(false);
   if (AudioController::inst) AudioController::inst->SoundStop();
   // Out of the tub the sponge and the shower rest; the litter-box door answers.
   setCollider(bathroom.at(kSponge), false);

@@ -65,6 +65,9 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   engine::Object& Select_State(int i) const { return *Select_State_.at(i); }
   // The sliding tool panel the scene field "tools_loop" names.
   engine::Object* tools_loop() const { return tools_loop_; }
+  // The bathroom's and the kitchen's running water.
+  engine::Object* wc_water_uv() const { return wc_water_uv_; }
+  engine::Object* cf_water_uv() const { return cf_water_uv_; }
   void tools_loop(engine::Object* panel) { tools_loop_ = panel; }
 
  protected:
@@ -84,8 +87,8 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   engine::Component* openlivingdoor = nullptr;  // the OpenLivingDoor on "GameData" once the rooms have it
   // Set in the scene file (object paths, resolved at creation); the rooms find the water
   // themselves as the kitten enters.
-  engine::Object* wc_water_uv = nullptr;
-  engine::Object* cf_water_uv = nullptr;
+  engine::Object* wc_water_uv_ = nullptr;
+  engine::Object* cf_water_uv_ = nullptr;
   engine::Object* tools_loop_ = nullptr;
   std::string wc_water_uvPath, cf_water_uvPath, tools_loopPath;
   // The camera's place and lens before the first bath, where leaving the bath puts it back.

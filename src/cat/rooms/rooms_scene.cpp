@@ -34,8 +34,8 @@ void RoomsPart::configureRooms(const engine::Fields& f) {
 void RoomsPart::bindRoomsScene() {
   GameRoot& r = root();
   openlivingdoor = r.object().component("OpenLivingDoor");
-  wc_water_uv = r.namedObject(wc_water_uvPath);
-  cf_water_uv = r.namedObject(cf_water_uvPath);
+  wc_water_uv_ = r.namedObject(wc_water_uvPath);
+  cf_water_uv_ = r.namedObject(cf_water_uvPath);
   tools_loop_ = r.namedObject(tools_loopPath);
   for (int i = 0; i < 13; ++i) UI_Interface[i] = &r.canvasAt(kPanels[i]);
   ToolBars[0] = &r.canvasAt("toolbar/plays");

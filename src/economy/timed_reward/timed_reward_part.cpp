@@ -38,4 +38,11 @@ void TimedRewardPart::timedRewardCountdown(float dt) {
 // kitten, so a ready reward leaves the frame to the prompts and the wishes.
 bool TimedRewardPart::GotTimeReward() { return false; }
 
+// Furniture rewards: the fish tank pays on its cool-down.
+void TimedRewardPart::GotFishReward() {}
+// Furniture rewards: the fridge pays on its cool-down.
+void TimedRewardPart::GotIceBoxReward() {}
+// Furniture rewards: the alarm clock pays on its cool-down.
+void TimedRewardPart::NaoZhongDing() {}
+
 }  // namespace mp

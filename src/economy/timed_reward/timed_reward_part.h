@@ -12,6 +12,10 @@ class TimedRewardPart : public engine::PartOf<GameRoot, TimedRewardPart> {
   // Timed rewards: the gift box of the four-hour reward. True when the box took the free
   // kitten's frame; the frame's other steps run otherwise.
   bool GotTimeReward();
+  // Furniture rewards: the fish tank's, the fridge's and the alarm clock's.
+  void GotFishReward();
+  void GotIceBoxReward();
+  void NaoZhongDing();
   // The frame's countdown of the wait.
   void timedRewardCountdown(float dt);
 

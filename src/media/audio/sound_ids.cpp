@@ -52,8 +52,13 @@ const std::vector<std::string>& houseSounds() {
         {kCatIceCreamVoice, "cat_purr"},
         {kCatBedVoice, "cat_meow_happy"},
     };
-    std::vector<std::string> out(kCatBedVoice + 1);
+    std::vector<std::string> out(kCatVoiceLast + 1);
     for (auto& [id, clip] : clips) out[static_cast<size_t>(id)] = clip;
+    // The kitten's voices take turns among its little calls.
+    static const char* const kVoices[] = {"cat_meow",       "cat_mew_soft",    "cat_purr",     "cat_meow_short",
+                                          "cat_meow_happy", "cat_mew_curious", "cat_purr_soft"};
+    for (int id = kCatVoiceFirst; id <= kCatVoiceLast; ++id)
+      if (out[static_cast<size_t>(id)].empty()) out[static_cast<size_t>(id)] = kVoices[id % std::size(kVoices)];
     return out;
   }();
   return list;

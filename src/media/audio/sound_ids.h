@@ -54,6 +54,10 @@ inline constexpr int kLotteryDraw = 76;
 inline constexpr int kJigsawPiece = 77;
 inline constexpr int kCatIceCreamVoice = 92;
 inline constexpr int kCatBedVoice = 94;
+// The kitten's voices that its animation events play (ids the list does not give an
+// effect); the last one is the last id of the list.
+inline constexpr int kCatVoiceFirst = 35;
+inline constexpr int kCatVoiceLast = 103;
 
 // The start screen's own list.
 inline constexpr int kStartButton = 0;

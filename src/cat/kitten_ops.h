@@ -1,0 +1,27 @@
+// The names of the kitten's operations that its animation events and touches call by
+// name, declared once. Some belong to features that bind them on the kitten's controller
+// as they land (the toys); calling one that is not bound is reported with its name.
+#pragma once
+
+namespace mp::ops {
+
+// PetPlayer's own delayed calls.
+inline constexpr const char* kCloseTv = "CloseTv";
+inline constexpr const char* kCloseWeiBoLu = "CloseWeiBoLu";
+inline constexpr const char* kCloseOtherCamera = "CloseOtherCamera";
+inline constexpr const char* kContinueEffect = "ContinueEffect";
+inline constexpr const char* kTouchBall = "touchball";
+
+// The toys' operations on CatController.
+inline constexpr const char* kCatToToyEnd = "cattotoyend";
+inline constexpr const char* kSetCatPosition = "setCatPosition";
+inline constexpr const char* kSetBallPosition = "setBallPosition";
+
+// The toolbar's slide (its toolbarmove component).
+inline constexpr const char* kToolbarMoveUp = "MoveUp";
+inline constexpr const char* kToolbarMoveDown = "MoveDown";
+
+// The jigsaw's manager on "GameData".
+inline constexpr const char* kShowJigsaw = "ShowJigsaw";
+
+}  // namespace mp::ops
