@@ -1,4 +1,6 @@
 // Images, sliders and scroll views, and the interface components read from a scene file.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,7 +20,11 @@ namespace {
 std::filesystem::path spriteContent() {
   auto dir = std::filesystem::path(MP_BINARY_DIR) / "engine_ui_content";
   std::filesystem::create_directories(dir / "sprites");
-  std::ofstream(dir / "sprites" / "test.json") << R"({ "State/red": { "size": [64, 32] } })";
+  // The tests run side by side, each in its own process: a half-written manifest must
+  // never be read, so each writes its own copy and swaps it in whole.
+  auto part = dir / "sprites" / ("test.json." + std::to_string(::getpid()));
+  std::ofstream(part) << R"({ "State/red": { "size": [64, 32] } })";
+  std::filesystem::rename(part, dir / "sprites" / "test.json");
   return dir;
 }
 
