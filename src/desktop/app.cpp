@@ -175,7 +175,8 @@ int runDesktop(const DesktopArgs& args, const engine::GameIdentity& game) {
     engine::RecordingHost recordingHost;
     DesktopHost desktopHost(startup->dataFolder());
     std::function<bool()> pump;  // one frame of the window while a card waits for the player
-    StoreDialog storeDialog(overlay, desktopHost, startup->dataFolder(), [&] { return pump(); });
+    StoreDialog storeDialog(
+        overlay, desktopHost, startup->dataFolder(), [&] { return pump(); }, chinese);
     // A script drives the game as the headless run does: recorded host, a clock it sets.
     engine::HostActivity& host = scripted ? static_cast<engine::HostActivity&>(recordingHost) : storeDialog.host();
     engine::Clock& clock = scripted ? static_cast<engine::Clock&>(manualClock) : systemClock;

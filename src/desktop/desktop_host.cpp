@@ -129,15 +129,17 @@ bool DesktopHost::copyToAlbum(const std::string& path) {
 void DesktopHost::purchase(const std::vector<std::string>& args) {
   std::string product = args.empty() ? std::string() : args[0];
   if (!purchase_) {
-    notice_ = "Purchases are not available in this build.";
-    logWarning("desktop host: " + notice_ + " (" + product + ")");
+    purchase_result_ = Purchase::NotAvailable;
+    logWarning("desktop host: purchases are not available in this build (" + product + ")");
     return;
   }
   if (purchase_(product)) {
-    notice_ = "Bought " + product + ".";
+    purchase_result_ = Purchase::Bought;
+    engine::logInfo("desktop host: bought " + product);
     answer(kCallbackObject, reply::paycallback, product);
   } else {
-    notice_ = "The purchase of " + product + " was cancelled.";
+    purchase_result_ = Purchase::Cancelled;
+    engine::logInfo("desktop host: the purchase of " + product + " was cancelled");
   }
 }
 

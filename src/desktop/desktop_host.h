@@ -43,8 +43,9 @@ class DesktopHost : public engine::HostActivity {
   std::filesystem::path albumFolder() const { return dataFolder_ / "album"; }
   std::filesystem::path analyticsFile() const { return dataFolder_ / "analytics.jsonl"; }
 
-  // What the last purchase request came to, for the window to show.
-  const std::string& lastNotice() const { return notice_; }
+  // What the last purchase request came to, for the window to tell the player.
+  enum class Purchase { None, NotAvailable, Bought, Cancelled };
+  Purchase lastPurchase() const { return purchase_result_; }
 
  private:
   void answer(const std::string& object, const std::string& operation, const std::string& text = {});
@@ -61,7 +62,7 @@ class DesktopHost : public engine::HostActivity {
   std::function<void()> quit_;
   std::string startScreen_ = "Canvas - Loading";
   std::set<std::string> unknownReported_;
-  std::string notice_;
+  Purchase purchase_result_ = Purchase::None;
 };
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "desktop/window_words.h"
 #include "engine/core/log.h"
 #include "media/host_protocol.h"
 
@@ -19,8 +20,14 @@ class StoreDialog::Shown : public engine::HostActivity {
   explicit Shown(StoreDialog& store) : store_(store) {}
   void call(const std::string& method, const std::vector<std::string>& args) override {
     store_.desktop_.call(method, args);
-    if (method == kPurchaseMethod && !store_.desktop_.lastNotice().empty())
-      store_.overlay_.notice(store_.desktop_.lastNotice(), 4.0);
+    if (method != kPurchaseMethod) return;
+    using Purchase = DesktopHost::Purchase;
+    Purchase p = store_.desktop_.lastPurchase();
+    if (p == Purchase::None) return;
+    Words w = p == Purchase::Bought      ? Words::Bought
+              : p == Purchase::Cancelled ? Words::PurchaseCancelled
+                                         : Words::PurchasesNotAvailable;
+    store_.overlay_.notice(words(w, store_.chinese_), 4.0);
   }
 
  private:
@@ -42,14 +49,18 @@ bool testStoreEnabled(const std::filesystem::path& dataDir) {
 }
 
 StoreDialog::StoreDialog(Overlay& overlay, DesktopHost& host, const std::filesystem::path& dataDir,
-                         std::function<bool()> pumpFrame)
-    : overlay_(overlay), desktop_(host), pump_(std::move(pumpFrame)), shown_(std::make_unique<Shown>(*this)) {
+                         std::function<bool()> pumpFrame, bool chinese)
+    : overlay_(overlay),
+      desktop_(host),
+      pump_(std::move(pumpFrame)),
+      chinese_(chinese),
+      shown_(std::make_unique<Shown>(*this)) {
   try {
     testStore_ = testStoreEnabled(dataDir);
   } catch (const engine::EngineError& e) {
     // A broken settings file keeps the store closed, and the player is told why.
     engine::logError(e.what());
-    overlay_.notice(e.what(), 10.0);
+    overlay_.notice(words(Words::SettingsBroken, chinese_), 10.0);
   }
   if (testStore_) desktop_.setPurchaseStep([this](const std::string& id) { return confirm(id); });
 }
@@ -64,13 +75,14 @@ bool StoreDialog::confirm(const std::string& productId) {
     return false;
   }
   bool bought = false, answered = false;
-  overlay_.dialog("Test store", "Buy \"" + productId + "\"?\nThis is the test store: no money is taken.",
-                  {{"Buy",
+  engine::logInfo("the test shop asks whether to buy " + productId);
+  overlay_.dialog(words(Words::TestStoreTitle, chinese_), words(Words::TestStoreBody, chinese_),
+                  {{words(Words::Buy, chinese_),
                     [&] {
                       bought = true;
                       answered = true;
                     }},
-                   {"Cancel", [&] { answered = true; }}});
+                   {words(Words::Cancel, chinese_), [&] { answered = true; }}});
   while (!answered && pump_()) {
   }
   if (!answered) overlay_.back();  // the window closed: nothing is bought

@@ -18,8 +18,9 @@ class StoreDialog {
  public:
   // pumpFrame handles the window's events and draws one frame with the overlay; false
   // when the window is closing. The confirmation waits on it, as a phone's store does.
+  // `chinese`: the language the window speaks.
   StoreDialog(Overlay& overlay, DesktopHost& host, const std::filesystem::path& dataDir,
-              std::function<bool()> pumpFrame);
+              std::function<bool()> pumpFrame, bool chinese);
   ~StoreDialog();
   // The host the game calls: the desktop host, with the store's answers shown to the player.
   engine::HostActivity& host();
@@ -33,6 +34,7 @@ class StoreDialog {
   Overlay& overlay_;
   DesktopHost& desktop_;
   std::function<bool()> pump_;
+  bool chinese_;
   bool testStore_ = false;
   std::unique_ptr<Shown> shown_;
 };

@@ -24,7 +24,7 @@ Pair pairOf(Words id) {
       return {"The game is already running in another window. Close that one first, then start the game again.",
               "游戏已经在另一个窗口里运行了。请先关掉那个窗口，再重新打开游戏。"};
     case Words::SaveFailTitle:
-      return {"Your game can't be saved right now", "现在无法保存游戏"};
+      return {"The game can't be saved", "现在无法保存游戏"};
     case Words::SaveFailFull:
       return {
           "The disk is full. Free some space, then press Try again. You can keep playing: nothing is lost while "
@@ -64,6 +64,23 @@ Pair pairOf(Words id) {
       return {"Close", "关闭"};
     case Words::SomethingWrong:
       return {"Something went wrong, but the game goes on.", "出了点小问题，不过游戏会继续。"};
+    case Words::SettingsBroken:
+      return {"The game's settings could not be read, so the test shop stays closed.",
+              "游戏的设置无法读取，所以测试商店不开放。"};
+    case Words::PurchasesNotAvailable:
+      return {"Buying things is not possible in this version of the game.", "这个版本的游戏不能购买东西。"};
+    case Words::Bought:
+      return {"Bought! Enjoy it.", "买好了！好好享受吧。"};
+    case Words::PurchaseCancelled:
+      return {"Nothing was bought.", "没有买任何东西。"};
+    case Words::TestStoreTitle:
+      return {"Test shop", "测试商店"};
+    case Words::TestStoreBody:
+      return {"Buy this item? This is the test shop: no money is taken.", "要买这件东西吗？这是测试商店，不会花钱。"};
+    case Words::Buy:
+      return {"Buy", "购买"};
+    case Words::Cancel:
+      return {"Cancel", "取消"};
   }
   return {"", ""};
 }

@@ -25,6 +25,14 @@ enum class Words {
   StartFont,
   Close,
   SomethingWrong,
+  SettingsBroken,
+  PurchasesNotAvailable,
+  Bought,
+  PurchaseCancelled,
+  TestStoreTitle,
+  TestStoreBody,
+  Buy,
+  Cancel,
 };
 
 const char* words(Words id, bool chinese);

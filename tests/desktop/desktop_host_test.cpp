@@ -121,7 +121,7 @@ TEST_F(DesktopHostTest, PurchasesAreConfirmedOnlyByTheDesktopsOwnStep) {
   const std::string item = "com.lunavelt.meadowpurrs.free.item3";
   host->call("PayGoogle", {item});
   EXPECT_TRUE(answers.empty());
-  EXPECT_EQ(host->lastNotice(), "Purchases are not available in this build.");
+  EXPECT_EQ(host->lastPurchase(), desktop::DesktopHost::Purchase::NotAvailable);
 
   std::vector<std::string> asked;
   bool confirm = false;

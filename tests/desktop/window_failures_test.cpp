@@ -1,6 +1,6 @@
 // What the window tells the player when something is wrong, and what it does meanwhile:
 // our own card when the game cannot start (a folder where the save should be, a broken
-// configuration), the save-failure card over a house that is whole (a full and a
+// configuration, a font that cannot be read), the save-failure card over a house that is whole (a full and a
 // read-only disk), the paused game saying so, and a hidden window drawing nothing.
 #include <gtest/gtest.h>
 
@@ -57,7 +57,11 @@ TEST_F(WindowFailuresTest, WhatStopsTheStartIsShownOnOurOwnCardUntilTheWindowClo
                 "MP_CONTENT='" + (dir_ / "content").string() + "'"),
             1);
   EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.sqlite")) << "nothing of the game ran";
-  for (const char* name : {"blocked", "config"}) {
+  // A font that cannot be read: the card is written with the game's own font instead.
+  EXPECT_EQ(run("font", "--lang en --after 0.3 --data-dir '" + (dir_ / "font").string() + "'",
+                "MEADOWPURRS_FONT='" + (dir_ / "no-such-font.ttf").string() + "'"),
+            2);
+  for (const char* name : {"blocked", "config", "font"}) {
     engine::PixelImage img = shot(name);
     ASSERT_EQ(img.width, kW) << name << "\n" << log(name);
     EXPECT_GT(inkPixels(img, kCard), 800) << name << ": the card's words";

@@ -88,7 +88,7 @@ void SqlitePrefsStore::lockFolder() {
     ::close(lockFd_);
     lockFd_ = -1;
     if (err == EWOULDBLOCK)
-      throw PrefsLockedError("another Meadow Purrs is running on the data folder " + folder_.string() +
+      throw PrefsLockedError("another copy of the game is running on the data folder " + folder_.string() +
                              "; close it first, or start this one with --data-dir and another folder");
     throw EngineError("cannot lock the data folder " + folder_.string() + ": " + std::strerror(err));
   }

@@ -231,7 +231,7 @@ TEST_F(SqlitePrefsStoreTest, SecondCopyOnTheSameFolderIsRefused) {
     SqlitePrefsStore second(dir);
     FAIL() << "a second store opened the same folder";
   } catch (const engine::PrefsLockedError& e) {
-    EXPECT_NE(std::string(e.what()).find("another Meadow Purrs is running"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("another copy of the game is running"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find(dir.string()), std::string::npos) << e.what();
   }
   EXPECT_EQ(first->getInt("a"), 1);
