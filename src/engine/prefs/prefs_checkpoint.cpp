@@ -20,9 +20,9 @@ int SqlitePrefsStore::walHook(void* self, sqlite3* db, const char*, int pages) {
   // Runs on the writing thread after each commit; it must stay cheap.
   auto* store = static_cast<SqlitePrefsStore*>(self);
   store->walPages_.store(pages, std::memory_order_relaxed);
-  // The thread could not keep up (a machine under load): past twice the bound the writer
+  // The thread could not keep up (a machine under load): past half again the bound the writer
   // empties the log itself, so the bound holds whatever happens.
-  if (pages >= 2 * store->limitPages_) {
+  if (pages >= store->limitPages_ + store->limitPages_ / 2) {
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
       store->walPages_.store(0, std::memory_order_relaxed);
     return SQLITE_OK;

@@ -56,7 +56,7 @@ class SqlitePrefsStore : public PrefsStore {
  public:
   struct Options {
     // The log size (in bytes) past which the checkpoint thread folds it back and empties it;
-    // past twice this size the writing thread does it itself.
+    // past half again this size the writing thread does it itself.
     long logLimitBytes = 2 * 1024 * 1024;
     // The moment used to name a store that had to be moved aside (tests pin it).
     std::function<std::time_t()> now;
