@@ -1,6 +1,7 @@
 #include "desktop/overlay.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace desktop {
 
@@ -15,6 +16,13 @@ void addQuad(engine::UiBatch& b, glm::vec2 lo, glm::vec2 hi, glm::vec2 uv0, glm:
   b.vertices.insert(b.vertices.end(), {bl, br, tr, bl, tr, tl});
 }
 
+bool closesText(char32_t cp) {
+  for (char32_t c : std::u32string_view(U"，。、！？；：）」』》,.!?;:)")) {
+    if (cp == c) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Overlay::notice(std::string text, double seconds) { notices_.push_back({std::move(text), seconds}); }
@@ -24,8 +32,10 @@ void Overlay::dialog(std::string title, std::string body, std::vector<Button> bu
 }
 
 void Overlay::update(double dt) {
-  for (auto& n : notices_) n.left -= dt;
-  std::erase_if(notices_, [](const Notice& n) { return n.left <= 0; });
+  // One notice at a time, each for its own while: stacked ones would cover the play button.
+  if (notices_.empty()) return;
+  notices_.front().left -= dt;
+  if (notices_.front().left <= 0) notices_.pop_front();
 }
 
 Overlay::Layout Overlay::layoutFor(glm::ivec2 screen) const {
@@ -99,7 +109,8 @@ Overlay::Lines Overlay::wrap(const std::string& s, float width, int size, bool b
       continue;
     }
     engine::GlyphBox g = metrics_.glyph(cp, size, bold);
-    if (widths.back() + g.advance > width && !lines.back().empty()) {
+    // A comma or a full stop never begins a line: it hangs at the end of the one before.
+    if (widths.back() + g.advance > width && !lines.back().empty() && !closesText(cp)) {
       auto& line = lines.back();
       std::vector<std::pair<char32_t, engine::GlyphBox>> carry;
       if (!engine::isWideCodepoint(cp)) {
@@ -158,15 +169,15 @@ void Overlay::draw(engine::DrawList& list) const {
     sprite(list, l, "Common/ribbon", {560, 480, 800, 120}, glm::vec4(1), 40);
     text(list, l, paused_, {960, 540}, 740, 36, true, kInk);
   }
-  // At the bottom, growing upwards: the top edge holds the head, the needs and the wallet.
-  float y = 24;
-  for (const auto& n : notices_) {
+  // At the bottom: the top edge holds the head, the needs and the wallet.
+  if (!notices_.empty()) {
+    const Notice& n = notices_.front();
     float a = static_cast<float>(std::min(1.0, n.left / 0.5));
     // The ribbon grows with its words.
     float h = std::max(90.0f, wrap(n.text, 1120, 30, false).lines.size() * metrics_.lineHeight(30) * 1.1f + 40);
+    float y = 24;
     sprite(list, l, "Common/ribbon", {360, y, 1200, h}, {1, 1, 1, a}, 40);
     text(list, l, n.text, {960, y + h / 2}, 1120, 30, false, kInk * glm::vec4(1, 1, 1, a));
-    y += h + 20;
   }
   if (dialogs_.empty()) return;
   const Dialog& d = dialogs_.front();

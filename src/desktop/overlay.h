@@ -22,7 +22,8 @@ class Overlay {
   };
   explicit Overlay(const engine::GlyphMetrics& metrics) : metrics_(metrics) {}
 
-  // A notice that fades away by itself after `seconds`, drawn as a ribbon at the top.
+  // A notice that fades away by itself after `seconds`, drawn as a ribbon at the bottom;
+  // notices come one after the other.
   void notice(std::string text, double seconds = 6.0);
   // A card in the middle with buttons; the last button is what Escape does.
   void dialog(std::string title, std::string body, std::vector<Button> buttons);
@@ -66,7 +67,7 @@ class Overlay {
 
   const engine::GlyphMetrics& metrics_;
   std::deque<Dialog> dialogs_;
-  std::vector<Notice> notices_;
+  std::deque<Notice> notices_;
   std::string paused_;
 };
 
