@@ -140,18 +140,10 @@ void PlayLoop::handleEvents() {
 
 void PlayLoop::stepWorld(double dt) {
   if (!focused_) return;
-  try {
-    p_.world.step(dt);
-  } catch (const std::exception& e) {
-    // A fault ends what the game was doing, not the game: it is logged once, the player is
-    // told once in plain words, and the frame's input is let go so it does not repeat.
-    std::string what = e.what();
-    if (reportedFaults_.insert(what).second) {
-      engine::logError(what);
-      p_.overlay.notice(words(Words::SomethingWrong, p_.chinese), 6.0);
-    }
-    p_.world.input().endFrame();
-  }
+  // The world guards its frame: a fault ends what the game was doing, not the game. It is
+  // logged (and counted when it repeats); the player is told once in plain words.
+  if (!p_.world.runFrame(dt) && p_.world.timesReported(p_.world.lastError()) == 1)
+    p_.overlay.notice(words(Words::SomethingWrong, p_.chinese), 6.0);
 }
 
 void PlayLoop::watchStore() {

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -71,7 +70,6 @@ class PlayLoop {
   std::vector<FakeWindowEvent> windowEvents_;
   bool testing_ = false;
   bool changed_ = true;  // something happened since the last frame drawn (a paused window waits for it)
-  std::set<std::string> reportedFaults_;
   int troubleShown_ = 0;
   double nextRetry_ = 0;
 

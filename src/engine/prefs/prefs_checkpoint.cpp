@@ -6,6 +6,7 @@
 // small in any burst and means the log never holds a page older than the database's: a
 // log damaged in the middle can lose the newest writes, never roll the save back.
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -23,8 +24,11 @@ int SqlitePrefsStore::walHook(void* self, sqlite3* db, const char*, int pages) {
   // The thread could not keep up (a machine under load): past half again the bound the writer
   // empties the log itself, so the bound holds whatever happens.
   if (pages >= store->limitPages_ + store->limitPages_ / 2) {
-    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+    int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc == SQLITE_OK)
       store->walPages_.store(0, std::memory_order_relaxed);
+    else if (rc == SQLITE_BUSY)
+      usleep(500);  // the thread is at it and waits for the writer's lock: let it have it
     return SQLITE_OK;
   }
   if (pages >= store->limitPages_ && !store->checkpointAsked_.exchange(true)) {
