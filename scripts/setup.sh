@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang clang-format-14 python3
   libsqlite3-dev libpugixml-dev nlohmann-json3-dev libtweeny-dev libglm-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libpng-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libpng-dev libx11-dev
   fonts-wqy-microhei
   xvfb xauth libgl1-mesa-dri
 )

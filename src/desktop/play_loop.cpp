@@ -112,7 +112,7 @@ void PlayLoop::handleEvents() {
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_F11) {
           fullscreen_ = !fullscreen_;
-          SDL_SetWindowFullscreen(window, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+          setFullscreen(window, fullscreen_, windowed_);
         } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
           if (!p_.overlay.back()) input.pressBack();
         } else if (!p_.overlay.modal()) {

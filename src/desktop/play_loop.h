@@ -65,6 +65,7 @@ class PlayLoop {
   FramePacer pacer_;
   Clock::time_point epoch_ = Clock::now();
   bool running_ = true, focused_ = true, hidden_ = false, fullscreen_ = false, playing_ = false;
+  SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before F11 filled the screen
   Clock::time_point playStart_ = Clock::now(), last_ = Clock::now();
   std::vector<FakeClick> clicks_;
   std::vector<FakeWindowEvent> windowEvents_;

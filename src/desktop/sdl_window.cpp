@@ -1,7 +1,13 @@
 #include "desktop/sdl_window.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <cstdlib>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 #include "desktop/letterbox.h"
 
@@ -56,9 +62,65 @@ double SdlWindow::refreshHz() const {
   return 60;
 }
 
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+bool x11Window(SDL_Window* w, Display*& display, Window& window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  display = info.info.x11.display;
+  window = info.info.x11.window;
+  return display != nullptr;
+}
+
+// Whether a window manager runs (it names itself on the root window).
+bool windowManagerRuns(Display* display) {
+  Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, left = 0;
+  unsigned char* data = nullptr;
+  bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                  &items, &left, &data) == Success &&
+               items > 0;
+  if (data) XFree(data);
+  return found;
+}
+#endif
+
+}  // namespace
+
+void setFullscreen(SDL_Window* window, bool on, SDL_Rect& windowed) {
+  if (on) {
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+  }
+  SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#if defined(SDL_VIDEO_DRIVER_X11)
+  Display* display = nullptr;
+  Window xw = 0;
+  if (!x11Window(window, display, xw) || windowManagerRuns(display)) return;
+  SDL_Rect r = windowed;
+  if (on) SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &r);
+  if (r.w > 0 && r.h > 0)
+    XMoveResizeWindow(display, xw, r.x, r.y, static_cast<unsigned>(r.w), static_cast<unsigned>(r.h));
+  XSync(display, False);
+#endif
+}
+
 glm::ivec2 windowPixels(SDL_Window* w) {
   int x = 0, y = 0;
   SDL_GL_GetDrawableSize(w, &x, &y);
+#if defined(SDL_VIDEO_DRIVER_X11)
+  // SDL takes a full screen for granted that the X server may not have given.
+  Display* display = nullptr;
+  Window xw = 0;
+  XWindowAttributes a;
+  if (x11Window(w, display, xw) && XGetWindowAttributes(display, xw, &a) && a.width > 0 && a.height > 0)
+    return {a.width, a.height};
+#endif
   return {x, y};
 }
 

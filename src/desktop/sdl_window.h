@@ -22,7 +22,13 @@ struct SdlWindow {
   double refreshHz() const;
 };
 
-// The window's drawable in pixels, and the game's own screen: the band of it the house is
+// F11: the whole screen, or back to where the window was (kept in `windowed`). Under an X
+// server without a window manager nobody grants the full screen, so the window is moved
+// and sized itself.
+void setFullscreen(SDL_Window* w, bool on, SDL_Rect& windowed);
+
+// The window's drawable in pixels (as the X server has it, where SDL's own idea can lag
+// behind), and the game's own screen: the band of it the house is
 // laid out in (see letterbox.h).
 glm::ivec2 windowPixels(SDL_Window* w);
 glm::ivec2 drawableSize(SDL_Window* w);

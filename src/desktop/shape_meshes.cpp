@@ -55,7 +55,7 @@ std::vector<float> roundedSteps(float r, int steps) {
 // seam shows.
 ShapeMesh roundBox(glm::vec3 r, bool fine) {
   ShapeMesh m;
-  const int steps = fine ? 4 : 2;
+  const int steps = fine ? 3 : 1;
   const glm::vec3 inner = glm::vec3(0.5f) - r;
   // Each face's picture axes, as the plain box lays them: right and up as seen from outside.
   struct Face {
@@ -105,7 +105,7 @@ void lathe(ShapeMesh& m, const std::vector<glm::vec2>& profile, const std::vecto
 ShapeMesh sphere(bool fine, bool upperHalf) {
   ShapeMesh m;
   std::vector<glm::vec2> p, n;
-  const int rings = fine ? 18 : 10;
+  const int rings = fine ? 14 : 8;
   const int last = upperHalf ? rings / 2 : rings;
   for (int i = 0; i <= last; ++i) {
     float t = kPi * i / rings;  // from the top down
@@ -119,7 +119,7 @@ ShapeMesh sphere(bool fine, bool upperHalf) {
     p.push_back({0.0f, 0.0f});
     n.push_back({0, -1});
   }
-  lathe(m, p, n, fine ? 28 : 14);
+  lathe(m, p, n, fine ? 22 : 12);
   return m;
 }
 
@@ -145,7 +145,7 @@ void cap(ShapeMesh& m, float y, float r, int sides, bool up) {
 // space), or sharp when both are zero.
 ShapeMesh cylinder(float rr, float ry, bool fine) {
   ShapeMesh m;
-  const int sides = fine ? 32 : 16;
+  const int sides = fine ? 24 : 12;
   if (rr <= 0 || ry <= 0) {
     lathe(m, {{0.5f, 1.0f}, {0.5f, -1.0f}}, {{1, 0}, {1, 0}}, sides);
     cap(m, 1.0f, 0.5f, sides, true);
@@ -153,7 +153,7 @@ ShapeMesh cylinder(float rr, float ry, bool fine) {
     return m;
   }
   std::vector<glm::vec2> p{{0.0f, 1.0f}}, n{{0, 1}};
-  const int steps = fine ? 5 : 3;
+  const int steps = fine ? 3 : 2;
   for (int end = 0; end < 2; ++end)
     for (int i = 0; i <= steps; ++i) {
       float a = kPi / 2 * i / steps + (end ? kPi / 2 : 0.0f);  // from straight up, round to the side and down
@@ -204,14 +204,14 @@ ShapeMesh torus(float thickness, bool fine) {
   ShapeMesh m;
   const float tube = 0.5f * thickness, ring = 0.5f - tube;
   std::vector<glm::vec2> p, n;
-  const int around = fine ? 16 : 8;
+  const int around = fine ? 12 : 8;
   for (int i = 0; i <= around; ++i) {
     float a = 2 * kPi * i / around;
     glm::vec2 d(std::cos(a), std::sin(a));
     p.push_back({ring + tube * d.x, tube * d.y});
     n.push_back(d);
   }
-  lathe(m, p, n, fine ? 32 : 16);
+  lathe(m, p, n, fine ? 24 : 14);
   return m;
 }
 

@@ -61,7 +61,7 @@ std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment() {
     FakeWindowEvent e;
     char tail = 0;
     std::string n;
-    if (std::sscanf(item.c_str(), "%15[a-z]@%lf%c", name, &e.at, &tail) == 2) n = name;
+    if (std::sscanf(item.c_str(), "%15[a-z0-9]@%lf%c", name, &e.at, &tail) == 2) n = name;
     if (n == "blur")
       e.event = SDL_WINDOWEVENT_FOCUS_LOST;
     else if (n == "focus")
@@ -70,9 +70,11 @@ std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment() {
       e.event = SDL_WINDOWEVENT_HIDDEN;
     else if (n == "show")
       e.event = SDL_WINDOWEVENT_SHOWN;
-    if (!e.event) {
+    else if (n == "f11")
+      e.key = SDLK_F11;
+    if (!e.event && !e.key) {
       engine::logError("MEADOWPURRS_WINDOW_EVENTS: \"" + item +
-                       "\" is not blur|focus|hide|show@seconds; it is left out");
+                       "\" is not blur|focus|hide|show|f11@seconds; it is left out");
       continue;
     }
     out.push_back(e);
@@ -82,9 +84,16 @@ std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment() {
 
 void pushWindowEvent(SDL_Window* window, FakeWindowEvent& w) {
   SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.windowID = SDL_GetWindowID(window);
-  e.window.event = w.event;
+  if (w.key) {
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(window);
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = w.key;
+  } else {
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = w.event;
+  }
   SDL_PushEvent(&e);
   w.sent = true;
 }

@@ -28,7 +28,8 @@ std::vector<FakeClick> fakeClicksFromEnvironment();
 void pushClickStage(SDL_Window* window, FakeClick& click);
 
 struct FakeWindowEvent {
-  Uint8 event = 0;  // SDL_WINDOWEVENT_FOCUS_LOST, ..._FOCUS_GAINED, ..._HIDDEN, ..._SHOWN
+  Uint8 event = 0;      // SDL_WINDOWEVENT_FOCUS_LOST, ..._FOCUS_GAINED, ..._HIDDEN, ..._SHOWN
+  SDL_Keycode key = 0;  // or a key press ("f11")
   double at = 0;
   bool sent = false;
 };

@@ -162,6 +162,50 @@ TEST_F(HouseLookTest, ATallWindowShowsTheHouseInABandAndTakesClicksOnIt) {
   EXPECT_GT(differentShare(stay, click), 0.1f) << "the click on the band's eat icon changed nothing";
 }
 
+// F11 fills the screen with a whole frame, even under an X server without a window
+// manager (the test's), and a second F11 brings the window back.
+TEST_F(HouseLookTest, F11FillsTheScreenWithAWholeFrame) {
+  std::ofstream(dir_ / "house.txt") << "clock 2026-03-02 10:00:00\nset player_cat1 string cat1\n"
+                                       "set cat1_newplay_step int 50\nset cat1_property_level int 1\n"
+                                       "scene playball\nframes 30\n";
+  std::string args = "--lang en --size 1280x720 --script '" + (dir_ / "house.txt").string() + "' --after 2.5 ";
+  ASSERT_EQ(run(args + "--screenshot '" + (dir_ / "full.png").string() + "'", "MEADOWPURRS_WINDOW_EVENTS=f11@0.3"), 0)
+      << output;
+  engine::PixelImage full = engine::readPng(dir_ / "full.png");
+  int screenW = 0, screenH = 0;
+  {
+    // The display's size, as the X server tells it.
+    std::string cmd = "xdpyinfo 2>/dev/null | sed -n 's/.*dimensions: *\\([0-9]*\\)x\\([0-9]*\\).*/\\1 \\2/p' > '" +
+                      (dir_ / "dims.txt").string() + "'";
+    if (std::system(cmd.c_str()) == 0) std::ifstream(dir_ / "dims.txt") >> screenW >> screenH;
+  }
+  if (screenW > 0) {
+    EXPECT_EQ(full.width, screenW);
+    EXPECT_EQ(full.height, screenH);
+  } else {
+    EXPECT_GT(full.width, 1280);
+  }
+  // The whole frame: the head card at the top left and the wallet at the top right are
+  // where the layout of the full screen puts them, and no corner is left undrawn.
+  glm::ivec2 size(full.width, full.height);
+  for (const char* path : {"Canvas/MainUI/head", "Canvas/MainUI/money"}) {
+    engine::ScreenRect r = layoutRect(size, path);
+    auto p = pixel(full, r.center() + glm::vec2(r.size().x * 0.42f, 0));
+    EXPECT_GT(p.r + p.g + p.b, 3 * 215) << path;
+  }
+  for (glm::vec2 corner : {glm::vec2(2, 2), glm::vec2(size.x - 3, 2), glm::vec2(size.x - 3, size.y - 3)}) {
+    auto p = pixel(full, corner);
+    EXPECT_GT(p.r + p.g + p.b, 150) << "corner " << corner.x << "," << corner.y << " is undrawn";
+  }
+  ASSERT_EQ(
+      run(args + "--screenshot '" + (dir_ / "back.png").string() + "'", "MEADOWPURRS_WINDOW_EVENTS='f11@0.3;f11@1.2'"),
+      0)
+      << output;
+  engine::PixelImage back = engine::readPng(dir_ / "back.png");
+  EXPECT_EQ(back.width, 1280);
+  EXPECT_EQ(back.height, 720);
+}
+
 TEST_F(HouseLookTest, TheFurnitureSheetDrawsEveryPiece) {
   fs::path sheet = dir_ / "furniture.png";
   ASSERT_EQ(run("--furniture-sheet '" + sheet.string() + "'"), 0) << output;
