@@ -8,26 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 binary="${1:-build/release/meadowpurrs}"
 seconds="${2:-8}"
-if [ -z "${DISPLAY:-}" ]; then
-  exec env LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$binary" "$seconds"
-fi
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-# A returning player's living room: the kitten, its wish, the furniture, the screen.
-cat > "$work/house.txt" <<'SCRIPT'
-clock 2026-03-02 10:00:00
-set player_cat1 string cat1
-set player_cat1_catid int 0
-set cat1_newplay_step int 50
-set cat1_property_level int 3
-set cat1_state_play int 10
-set cat1_state_eat int 80
-set cat1_state_sleep int 60
-set cat1_state_bathe int 70
-set cat1_state_shit int 90
-scene playball
-frames 30
-SCRIPT
+source "$(dirname "$0")/window_bench.sh"
+under_display "$0" "$binary" "$seconds"
 # Plays the house for the measured seconds and prints its frames per second.
 fps() {
   local samples="$1"
