@@ -1,6 +1,11 @@
 // The kitten's controller: its parts register their operations as it is made, and its
-// frame runs the rooms' care steps.
+// frame runs by the activity state: the free kitten's touches and walk, the care steps of
+// the room, the swing's release; the litter-box door turns in every state.
 #include "cat/cat_controller.h"
+
+#include "cat/rooms/rooms_internal.h"
+#include "core/game_root.h"
+#include "engine/core/world.h"
 
 namespace mp {
 
@@ -8,6 +13,7 @@ CatController* CatController::inst = nullptr;
 
 CatController::CatController() {
   bindCatRoomOperations();
+  bindTouchOperations();
   bindLooksOperations();
   bindBathingOperations();
   bindFurnitureOperations();
@@ -17,13 +23,52 @@ CatController::~CatController() {
   if (inst == this) inst = nullptr;
 }
 
-void CatController::awake() { inst = this; }
+void CatController::awake() {
+  inst = this;
+  if (engine::Object* house = world().findRoot("MainGame")) tarPosition(house->at(rooms::kCatPath).position());
+}
 
 void CatController::onDestroy() {
   if (inst == this) inst = nullptr;
 }
 
-void CatController::update() { roomsFrame(); }
+void CatController::update() {
+  if (!GameRoot::inst) return;
+  bool frameEnds = false;
+  switch (CatStateAnima) {
+    case 0:
+      frameEnds = freeTouch();
+      if (!frameEnds) walkFrame();
+      break;
+    case 1: {
+      engine::Object& house = world().at("MainGame");
+      house.at(rooms::kWishBubble).setActive(false);
+      house.at(rooms::kFlies).setActive(false);
+      careStep(GameRoot::inst->roomid());
+      frameEnds = careStepEndedFrame();
+      break;
+    }
+    case 104:
+      swingTouch();
+      break;
+    default:
+      break;  // scripted or one-shot: no touch is handled
+  }
+  if (!frameEnds) turnWcDoor(world().time().deltaTime);
+}
+
+void CatController::careStep(int roomid) {
+  switch (roomid) {
+    case 2:
+      sleepStep();
+      break;
+    case 3:
+      toiletStep();
+      break;
+    default:
+      break;  // the kitchen's meal, the sofa and the toys step here as they land
+  }
+}
 
 MP_REGISTER_COMPONENT(CatController)
 

@@ -7,6 +7,8 @@
 #include "cat/furniture/furniture_part.h"
 #include "cat/looks/cat_looks_part.h"
 #include "cat/rooms/cat_rooms_part.h"
+#include "cat/touch/cat_touch_part.h"
+#include "cat/walk/cat_walk_part.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ namespace mp {
 
 class CatController : public engine::Component,
                       public CatRoomsPart,
+                      public CatTouchPart,
+                      public CatWalkPart,
                       public CatLooksPart,
                       public BathingPart,
                       public FurniturePart {
@@ -37,10 +41,16 @@ class CatController : public engine::Component,
   int CatAnimaStep = 0;
   // The animator of the toy and ride models the kitten plays with.
   engine::Animator* ToyAnimator = nullptr;
+  // The fridge's door controller, which registers itself as it is made.
+  engine::Component* opendoors = nullptr;
 
   // The parts register their operations on the controller.
   using engine::Component::bind;
   using engine::Component::bindWithArgument;
+
+ private:
+  // A care activity's steps, by the room the kitten is in.
+  void careStep(int roomid);
 };
 
 }  // namespace mp

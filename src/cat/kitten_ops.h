@@ -16,12 +16,16 @@ inline constexpr const char* kTouchBall = "touchball";
 inline constexpr const char* kCatToToyEnd = "cattotoyend";
 inline constexpr const char* kSetCatPosition = "setCatPosition";
 inline constexpr const char* kSetBallPosition = "setBallPosition";
+inline constexpr const char* kBallPath = "ball_path";
 
 // The toolbar's slide (its toolbarmove component).
 inline constexpr const char* kToolbarMoveUp = "MoveUp";
 inline constexpr const char* kToolbarMoveDown = "MoveDown";
 
-// The jigsaw's manager on "GameData".
-inline constexpr const char* kShowJigsaw = "ShowJigsaw";
+// The fridge's door controller (openthedoor).
+inline constexpr const char* kOpenIceDownDoor = "OpenIceDownDoor";
+
+// The fish tank's splash.
+inline constexpr const char* kFishDownWater = "fishdownwater";
 
 }  // namespace mp::ops

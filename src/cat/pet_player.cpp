@@ -6,6 +6,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/kitten_house.h"
 #include "cat/kitten_ops.h"
 #include "cat/rooms/rooms_ops.h"
 #include "core/config/res.h"
@@ -20,6 +21,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "media/audio/audio_controller.h"
 #include "media/audio/game_sound.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
 
@@ -47,30 +49,16 @@ constexpr const char* kPillow = "AllGameObject/sleep_room/woshi/Pollow";
 constexpr const char* kTrampolineCats = "AllGameObject/PlayCat/cat_qisi_56_bengchuagn_1_4";
 constexpr const char* kSpeaker = "AllGameObject/living_room/keting/YinXiang";
 
-engine::Object& house(const engine::Component& c) {
-  engine::Object* root = c.world().findRoot("MainGame");
-  if (!root) throw engine::EngineError(c.describe() + ": the scene has no root \"MainGame\" for the kitten's events");
-  return *root;
-}
+engine::Object& house(const engine::Component& c) { return kitten::mainGame(c); }
+GameRoot& gameRoot(const engine::Component& c) { return kitten::houseRoot(c); }
 
-GameRoot& gameRoot(const engine::Component& c) {
-  if (!GameRoot::inst) throw engine::EngineError(c.describe() + ": the house has no GameRoot on \"GameData\"");
-  return *GameRoot::inst;
-}
-
-AnimationController& kitten(const engine::Component& c) {
+AnimationController& kittenAnim(const engine::Component& c) {
   if (!AnimationController::inst)
     throw engine::EngineError(c.describe() + ": the house has no AnimationController on \"GameData\"");
   return *AnimationController::inst;
 }
 
-void catVoice(engine::Component& c, int id) {
-  if (!AudioController::inst) {
-    c.world().reportError(c.describe() + ": the kitten's voice " + std::to_string(id) + " has no audio controller");
-    return;
-  }
-  AudioController::inst->PlayCatSound(id);
-}
+void catVoice(engine::Component& c, int id) { kitten::catVoice(c, id); }
 
 // Plays a state on the animator of a house object from its start.
 void playFromStart(engine::Component& c, const char* path, const std::string& state) {
@@ -173,24 +161,24 @@ void PetPlayer::onTriggerEnter(engine::Collider& other) {
 
 void PetPlayer::touchball() { callKittenOperation(*this, catcon, ops::kSetCatPosition); }
 
-void PetPlayer::CatIdleSound() { catVoice(*this, 20); }
+void PetPlayer::CatIdleSound() { catVoice(*this, sound::kCatIdleVoice); }
 
-void PetPlayer::PlayIdle() { kitten(*this).play("idle0"); }
+void PetPlayer::PlayIdle() { kittenAnim(*this).play("idle0"); }
 
 void PetPlayer::PlayIdle1() {
-  AnimationController& anim = kitten(*this);
+  AnimationController& anim = kittenAnim(*this);
   anim.play("idle0");
   if (catcon) catcon->CatStateAnima = 0;
   anim.GoToSpecialState(0);
 }
 
 void PetPlayer::TouchEndToIdle() {
-  AnimationController& anim = kitten(*this);
+  AnimationController& anim = kittenAnim(*this);
   anim.play("idle0");
   anim.special_state = 0;
 }
 
-void PetPlayer::Action28b() { kitten(*this).GoToSpecialState(0); }
+void PetPlayer::Action28b() { kittenAnim(*this).GoToSpecialState(0); }
 
 void PetPlayer::PlayEndToIdle() {
   callKittenOperation(*this, catcon, ops::kCatToToyEnd);
@@ -209,7 +197,7 @@ void PetPlayer::CloseWaterCF() {
 
 void PetPlayer::WatchTV() {
   playFromStart(*this, kTv, "tvding1");
-  playGameSound(world(), 30);
+  playGameSound(world(), sound::kWatchTV);
   invoke(ops::kCloseTv, 2.0);
 }
 
@@ -218,7 +206,7 @@ void PetPlayer::CloseTv() { house(*this).at(kTv).require<engine::Animator>().pla
 void PetPlayer::WatchWeiBo() {
   house(*this).at(kMicrowaveLight).setActive(true);
   invoke(ops::kCloseWeiBoLu, 2.0);
-  playGameSound(world(), 40, 8.0f);
+  playGameSound(world(), sound::kWeiBo, 8.0f);
   invoke(ops::kCloseOtherCamera, 8.0);
 }
 
@@ -229,19 +217,19 @@ void PetPlayer::CatPlayFlower() { playFromStart(*this, kLivingRoomFurniture, "Pl
 void PetPlayer::Action75() { playFromStart(*this, kPillow, "playit"); }
 
 void PetPlayer::Action71() {
-  catVoice(*this, 92);
+  catVoice(*this, sound::kCatIceCreamVoice);
   slideToolbar(*this, ops::kToolbarMoveDown);
 }
 
 void PetPlayer::Action71Get() { gameRoot(*this).GotIceBoxReward(); }
 
 void PetPlayer::Action56() {
-  catVoice(*this, 94);
+  catVoice(*this, sound::kCatBedVoice);
   playFromStart(*this, kTrampolineCats, "Cat_Beng");
 }
 
 void PetPlayer::Action562() {
-  catVoice(*this, 94);
+  catVoice(*this, sound::kCatBedVoice);
   playFromStart(*this, kTrampolineCats, "Cat_Beng2");
 }
 
@@ -255,11 +243,11 @@ void PetPlayer::bengchuang(int bengid) {
 }
 
 void PetPlayer::QiuQianSound() {
-  playGameSound(world(), 41);
-  playGameSound(world(), 42);
+  playGameSound(world(), sound::kSwing);
+  playGameSound(world(), sound::kSwingUp);
 }
 
-void PetPlayer::QiuQianSoundDown() { playGameSound(world(), 44); }
+void PetPlayer::QiuQianSoundDown() { playGameSound(world(), sound::kSwingDown); }
 
 void PetPlayer::EndToIdle() { gameRoot(*this).SwingReturn(); }
 

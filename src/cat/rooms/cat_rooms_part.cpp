@@ -4,6 +4,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/kitten_house.h"
 #include "cat/rooms/rooms_internal.h"
 #include "cat/rooms/rooms_ops.h"
 #include "core/game_root.h"
@@ -18,36 +19,13 @@
 
 namespace mp {
 
+using kitten::canvas;
+using kitten::houseRoot;
+using kitten::mainGame;
+
 namespace {
 
 constexpr int kUiLayer = 5;
-// The task type bedtime reports.
-constexpr int kTaskBedtime = 4;
-
-GameRoot& houseRoot(const CatController& cat) {
-  if (!GameRoot::inst) throw engine::EngineError(cat.describe() + ": the house has no GameRoot on \"GameData\"");
-  return *GameRoot::inst;
-}
-
-engine::Object& mainGame(const CatController& cat) {
-  engine::Object* root = cat.world().findRoot("MainGame");
-  if (!root) throw engine::EngineError(cat.describe() + ": the scene has no root \"MainGame\" for the kitten");
-  return *root;
-}
-
-engine::Object& canvas(const CatController& cat) {
-  engine::Object* root = cat.world().findRoot("Canvas");
-  if (!root) throw engine::EngineError(cat.describe() + ": the scene has no root \"Canvas\"");
-  return *root;
-}
-
-void catVoice(engine::World& world, int id) {
-  if (!AudioController::inst) {
-    world.reportError("the kitten's voice " + std::to_string(id) + " has no audio controller to play it");
-    return;
-  }
-  AudioController::inst->PlayCatSound(id);
-}
 
 }  // namespace
 
@@ -70,111 +48,10 @@ void CatRoomsPart::bindCatRoomOperations() {
   c.bind(ops::kEndSpecialState, [this] { EndSpecialState(); });
 }
 
-// ---------------------------------------------------------------------------------------
-// The frame: the care steps of the bedroom and the bathroom, then the litter-box door
-// ---------------------------------------------------------------------------------------
-
-void CatRoomsPart::roomsFrame() {
-  bool frameEnds = false;
-  if (root().CatStateAnima == 0 && GameRoot::inst) {
-    frameEnds = roomTouch();
-  } else if (root().CatStateAnima == 1 && GameRoot::inst) {
-    engine::Object& house = mainGame(root());
-    house.at(rooms::kWishBubble).setActive(false);
-    house.at(rooms::kFlies).setActive(false);
-    if (GameRoot::inst->roomid() == 2)
-      sleepStep();
-    else if (GameRoot::inst->roomid() == 3)
-      toiletStep();
-    frameEnds = frameEnded_;
-    frameEnded_ = false;
-  }
-  if (!frameEnds) turnWcDoor(root().world().time().deltaTime);
-}
-
-// The touches of the free kitten that lead into the rooms' care: the play-room door, the
-// wish bubbles, the bedroom lamp, the litter box with its door and the bathtub. True when
-// the touch ends the frame's work.
-bool CatRoomsPart::roomTouch() {
-  if (!root().world().input().pointerWentDown()) return false;
-  const auto hit = root().world().physics().raycastPointer();
-  if (!hit) return false;
-  const std::string& name = hit->object->name();
-  GameRoot& house = houseRoot(root());
-  AnimationController& anim = rooms::kittenAnimation(root().describe());
-  if (name == "door") {
-    root().CatStateAnima = 100;
-    house.GoToPlayRoom();
-  } else if (name == "state0") {
-    house.ManagerUI(0);
-    house.WaitGoToPlayRoom();
-  } else if (name == "state1") {
-    house.GoToEatingRoom();
-    house.ShowSelectState(1);
-    house.ManagerUI(0);
-  } else if (name == "state2") {
-    house.GoToWcRoom();
-    house.ShowSelectState(3);
-    house.ManagerUI(0);
-    if (house.Cat_Shit_Value() <= 19) PutCatToWC();
-  } else if (name == "state3") {
-    house.GoToWcRoom();
-    house.ShowSelectState(3);
-    house.ManagerUI(0);
-    intoTheTub(house);
-  } else if (name == "state4") {
-    house.GoToSleepRoom();
-    house.ShowSelectState(4);
-    house.ManagerUI(0);
-  } else if (name == "sleep_lighting") {
-    if (house.Cat_Shit_Value() < rooms::kNeedLow) {
-      anim.play("nottoeat");
-      return true;
-    }
-    if (house.Cat_Sleep_Value() < 100) {
-      // Off to bed: the bedroom's steps take over.
-      root().CatStateAnima = 1;
-      house.reportTasks(kTaskBedtime);
-      house.catrest(2);
-      playGameSound(root().world(), sound::kStandUp);
-    } else if (anim.isIdle()) {
-      // Fully rested: the light flickers and the kitten will not lie down.
-      canvas(root()).at(rooms::kSleepOverlay).setActive(true);
-      playGameSound(root().world(), sound::kStandUp);
-      root().invoke(ops::kSleepBgClose, 0.5);
-    }
-  } else if (name == "maoshapen") {
-    if (house.Cat_Shit_Value() > 89) {
-      anim.play("nottoeat");
-    } else {
-      PutCatToWC();
-    }
-  } else if (name == "wc_door") {
-    if (house.Cat_Shit_Value() > 89) {
-      anim.play("nottoeat");
-    } else {
-      PutCatToWC();
-      house.trackEvent(events::kRoom3Enter);
-    }
-  } else if (name == "yupen") {
-    if (house.Cat_Shit_Value() < rooms::kNeedLow) {
-      anim.play("nottoeat");
-      root().invoke(ops::kEndSpecialState, 4.0);
-      return true;
-    }
-    intoTheTub(house);
-  } else if (name == "game_machines") {
-    house.OpenLittleGame();
-  } else if (name == "GoToJigsaw") {
-    house.OpenJigsaw();
-  }
-  return false;
-}
-
-void CatRoomsPart::intoTheTub(GameRoot& house) {
-  house.GoToBathtub();
-  mainGame(root()).at(rooms::kFlies).setActive(false);
-  root().ClearAllPaoPao();
+bool CatRoomsPart::careStepEndedFrame() {
+  const bool ended = frameEnded_;
+  frameEnded_ = false;
+  return ended;
 }
 
 void CatRoomsPart::turnWcDoor(double dt) {
@@ -192,7 +69,7 @@ void CatRoomsPart::standAt(const char* spot) {
     box.setPosition(mainGame(root()).at(spot).position());
   else
     box.localPosition() = glm::vec3(0.0f);
-  tarPosition_ = box.position();
+  root().tarPosition(box.position());
 }
 
 void CatRoomsPart::CatInRooms(glm::vec3 /*catposition*/, glm::vec3 catrotation) {
@@ -201,7 +78,7 @@ void CatRoomsPart::CatInRooms(glm::vec3 /*catposition*/, glm::vec3 catrotation) 
   engine::Object& box = mainGame(root()).at(rooms::kCatPath);
   box.localRotation() = glm::quat(glm::radians(catrotation));
   box.localPosition() = glm::vec3(0.0f);
-  tarPosition_ = box.position();
+  root().tarPosition(box.position());
 }
 
 void CatRoomsPart::EndSpecialState() { rooms::kittenAnimation(root().describe()).special_state = 0; }
@@ -396,7 +273,7 @@ void CatRoomsPart::endSleepNo() {
   if (houseRoot(root()).Cat_Sleep_Value() >= 50) {
     // Well rested, the kitten stretches before it is free.
     rooms::kittenAnimation(root().describe()).play("Action52");
-    catVoice(root().world(), sound::kCatWakeVoice);
+    kitten::catVoice(root(), sound::kCatWakeVoice);
     root().invoke(ops::kEndSleepEnough, 7.0);
     return;
   }

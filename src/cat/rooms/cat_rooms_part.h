@@ -36,28 +36,26 @@ class CatRoomsPart : public engine::PartOf<CatController, CatRoomsPart> {
   void EndSpecialState();
   // The litter-box door found by the bathroom as the kitten enters.
   void findWcDoor(engine::Object& bathroom);
-  const glm::vec3& tarPosition() const { return tarPosition_; }  // the walk target
   // The litter-box door is turning, and the pose it is open in or turning to.
   bool iswcdoor_move() const { return iswcdoor_move_; }
   bool iswcdoor_open() const { return iswcdoor_open_; }
 
  protected:
   void bindCatRoomOperations();
-  // The frame's care steps of the bedroom and the bathroom, then the litter-box door's turn.
-  void roomsFrame();
-
- private:
-  bool roomTouch();
-  void intoTheTub(GameRoot& root);
+  // The care steps of the bedroom and the bathroom, one a frame.
   void sleepStep();
   void toiletStep();
+  // A touch in bed ended this frame's work (and the door does not turn).
+  bool careStepEndedFrame();
+  // The litter-box door's turn of this frame.
+  void turnWcDoor(double dt);
+
+ private:
   void touchInBed();
   void hideSleepOverlay();
   bool inBed() const;
   void standAt(const char* spot);  // nullptr: the room's own place
-  void turnWcDoor(double dt);
 
-  glm::vec3 tarPosition_{0.0f};
   // The litter-box door, its two poses and the pose it is turning to.
   engine::Object* wc_door = nullptr;
   engine::Object* wc_door_close = nullptr;
