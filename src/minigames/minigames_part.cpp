@@ -38,11 +38,27 @@ void MiniGamesPart::bindMiniGamesOperations() {
 
 void MiniGamesPart::bindMiniGamesScene() {
   GameRoot& r = root();
+  // The bridge outlives the house: its hook finds the house through its instance.
+  GamePay::GetInstance(r.world()).hooks.IsNativeCallBack = [](const std::string& ready) {
+    if (GameRoot::inst) GameRoot::inst->nativeAdvertAnswer(ready);
+  };
   const bool chinese = AppCache::isChinese(r.world());
   for (const char* card : kCards) {
     engine::Object& c = r.canvasAt(card);
     c.at("name").setActive(chinese);
     c.at("name_e").setActive(!chinese);
+  }
+}
+
+void MiniGamesPart::nativeAdvertAnswer(const std::string& ready) {
+  engine::Object* panel = GameReturn_.get();
+  if (!panel) return;
+  auto& tt = panel->at(kReturnName).require<ReturnTTScript>();
+  if (ready == "true") {
+    tt.SetNativePosition();
+    GamePay::GetInstance(root().world()).ShowNativeAD();
+  } else {
+    tt.NONativePosition();
   }
 }
 

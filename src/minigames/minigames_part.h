@@ -1,6 +1,8 @@
 // The mini-games' part of GameRoot: the chooser at the arcade machines, the way into the
 // two arcade scenes and back into the house, and the panel that asks before leaving.
 #pragma once
+#include <string>
+
 #include "engine/core/handle.h"
 #include "engine/core/part.h"
 
@@ -26,6 +28,9 @@ class MiniGamesPart : public engine::PartOf<GameRoot, MiniGamesPart> {
   void OpenLittleGame();
   // A touch on "GoToJigsaw" opens the jigsaw.
   void OpenJigsaw();
+
+  // The host's answer whether a native advert is ready, for the return panel's layout.
+  void nativeAdvertAnswer(const std::string& ready);
 
   bool fristGameReturn() const { return fristGameReturn_; }
   engine::Object* GameReturn() const { return GameReturn_.get(); }

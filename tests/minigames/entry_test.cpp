@@ -157,3 +157,24 @@ TEST_F(Entry, ArrivingHomePutsTheKittenInTheLivingRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EntryAdvert, TheReturnPanelMakesRoomForANativeAdvertWhenOneIsReady) {
+  house_test::House house;
+  house.tw.back();
+  engine::Object& box = house.tw.at("Canvas/ReturnTT/ReturnTT/Box");
+  engine::Object& buttons = house.tw.at("Canvas/ReturnTT/ReturnTT/Btn");
+  house.tw.host().takeCalls();
+  house.tw.world().postMessage("AndroidCallBack", "IsNativeCallBack", "true");
+  house.tw.frames(1);
+  EXPECT_EQ(box.localPosition(), glm::vec3(0, 315, 0));
+  EXPECT_EQ(buttons.localPosition(), glm::vec3(0, -30, 0));
+  EXPECT_TRUE(house.tw.host().received("showNativeAd"));
+  house.tw.world().postMessage("AndroidCallBack", "IsNativeCallBack", "false");
+  house.tw.frames(1);
+  EXPECT_EQ(box.localPosition(), glm::vec3(0));
+  EXPECT_EQ(buttons.localPosition(), glm::vec3(0, 135, 0));
+}
+
+}  // namespace

@@ -185,6 +185,17 @@ TEST_F(HitMouse, TheEndPaysTheCoinsAsGoldAndExperience) {
   EXPECT_EQ(game().mGold, 0);
 }
 
+TEST_F(HitMouse, ANativeAdvertAnswerMovesThePagesUpByTheirHeight) {
+  engine::Object& bg = tw.at("Canvas/Tooltip/Bg");
+  tw.world().postMessage("CallBackHitMouse", "IsNativeCallBack", "true");
+  tw.frames(1);
+  EXPECT_EQ(bg.localPosition().y, bg.rect().sizeDelta.y);
+  EXPECT_TRUE(tw.host().received("showNativeAd"));
+  tw.world().postMessage("CallBackHitMouse", "IsNativeCallBack", "false");
+  tw.frames(1);
+  EXPECT_EQ(bg.localPosition(), glm::vec3(0));
+}
+
 TEST(HitMouseKinds, ABigMouseComesOnOneDrawInTen) {
   int kinds[4] = {};
   for (int draw = 0; draw < 10; ++draw) ++kinds[mp::MousePool::kindForDraw(draw)];

@@ -224,6 +224,21 @@ TEST_F(Shooter, TheBackKeyDuringAPauseKeepsTheGamePaused) {
   EXPECT_EQ(game().GameType, 0);
 }
 
+TEST_F(Shooter, TheReturnPanelMakesRoomForANativeAdvertWhicheverObjectHearsTheAnswer) {
+  run();
+  tw.back();
+  engine::Object& box = tw.at("Canvas/ReturnTT/ReturnTT/Box");
+  for (const char* to : {"CallBackDFJ", "AndroidCallBack"}) {
+    tw.world().postMessage(to, "IsNativeCallBack", "true");
+    tw.frames(1);
+    EXPECT_EQ(box.localPosition(), glm::vec3(0, 315, 0)) << to;
+    tw.world().postMessage(to, "IsNativeCallBack", "no");
+    tw.frames(1);
+    EXPECT_EQ(box.localPosition(), glm::vec3(0)) << to;
+  }
+  EXPECT_TRUE(tw.host().received("showNativeAd"));
+}
+
 TEST_F(Shooter, DraggingMovesTheShipOnlyWhileTheGameRuns) {
   const glm::vec3 start = ship();
   tw.driver().drag("Canvas/Player", 200, 100);

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "media/audio/game_sound.h"
+#include "media/game_pay.h"
 #include "media/host_protocol.h"
 #include "minigames/minigame_common.h"
 #include "minigames/return_tt.h"
@@ -86,6 +87,12 @@ void OuterSpace::start() {
   const glm::vec2 bgSize(std::max(canvas.x, 1920.0f) + 400.0f, canvas.y);
   for (const char* bg : {"BG", "BG2"}) object().at(bg).rect().sizeDelta = bgSize;
   setLanguage();
+  // The host may answer the advert question to the bridge rather than to "CallBackDFJ".
+  GamePay::GetInstance(world()).hooks.IsNativeCallBack = [](const std::string& ready) {
+    engine::World* w = OuterSpace::Instance ? &OuterSpace::Instance->world() : nullptr;
+    engine::Object* answer = w ? w->findRoot("CallBackDFJ") : nullptr;
+    if (CallBackDFJ* cb = answer ? answer->get<CallBackDFJ>() : nullptr) cb->IsNativeCallBack(ready);
+  };
   Hp = kLives;
   TimeLess = 1;
   ScoreShow();
