@@ -183,6 +183,11 @@ TEST_F(HitMouse, TheEndPaysTheCoinsAsGoldAndExperience) {
   EXPECT_EQ(tw.prefs().getInt("cat1_coin_golds"), 112);
   EXPECT_EQ(tw.prefs().getInt("cat1_property_exp"), 19);
   EXPECT_EQ(game().mGold, 0);
+  // The end page stays: the back key has nothing to pause any more.
+  tw.back();
+  EXPECT_EQ(tw.world().time().timeScale, 1);
+  EXPECT_TRUE(tw.at("Canvas/Tooltip/Bg/WinBg").activeInHierarchy());
+  EXPECT_FALSE(tw.at("Canvas/Tooltip/Bg/PauseBg").activeInHierarchy());
 }
 
 TEST_F(HitMouse, ANativeAdvertAnswerMovesThePagesUpByTheirHeight) {

@@ -223,7 +223,9 @@ void HitMouseMain::GameOver() {
 }
 
 void HitMouseMain::PauseEvent() {
-  if (!canClick) return;
+  // Once the end page shows there is nothing left to pause, and going on from a pause
+  // would hide the page with the coins on it.
+  if (!canClick || over_) return;
   world().time().timeScale = 0;
   mMouseTooltip->ShowPause();
 }
