@@ -19,6 +19,10 @@ void pay(engine::PrefsStore& prefs, int amount) {
   prefs.setInt(keys::kCoinGolds, addClamped(gold, amount));
 }
 
+bool musicOn(const engine::PrefsStore& prefs) {
+  return !prefs.hasKey(keys::kSettingMusic) || prefs.getInt(keys::kSettingMusic) != 1;
+}
+
 void leaveToHouse(engine::World& world) {
   world.time().timeScale = 1;
   AppCache::NextSceneName = scenes::kHouse;

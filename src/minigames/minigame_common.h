@@ -11,6 +11,9 @@ class Object;
 
 namespace mp::minigame {
 
+// The player's music switch (the start screen's): 1 means off.
+bool musicOn(const engine::PrefsStore& prefs);
+
 // Adds amount to the player's gold and, the same, to the kitten's experience. Nothing
 // is written for a game that earned nothing.
 void pay(engine::PrefsStore& prefs, int amount);

@@ -2,6 +2,7 @@
 // hit, rockets that no shot stops, what a restart keeps, and the drag's limits.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
@@ -247,6 +248,24 @@ TEST_F(Shooter, DraggingMovesTheShipOnlyWhileTheGameRuns) {
   tw.driver().drag("Canvas/Player", 200, 100);
   EXPECT_GT(ship().x, start.x + 150);
   EXPECT_GT(ship().y, start.y + 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArcadeMusic, TheMusicSwitchKeepsBothGamesQuiet) {
+  for (const char* scene : {"HitMouse", "DFJ"}) {
+    for (int setting : {0, 1}) {
+      testing_support::TestWorld tw;
+      tw.prefs().setInt("cat1_setting_music", setting);
+      tw.loadScene(scene);
+      tw.frames(2);
+      int music = 0;
+      for (const auto& p : tw.world().audio().played()) music += p.clip == "music_minigame";
+      EXPECT_EQ(music, setting == 1 ? 0 : 1) << scene << " with the switch at " << setting;
+    }
+  }
 }
 
 }  // namespace

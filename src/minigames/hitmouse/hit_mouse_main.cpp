@@ -105,7 +105,7 @@ void HitMouseMain::start() {
   second = 0;
   StartToggle->onClick.add([this] { PauseEvent(); });
   mTimeDown->StartAni([this] { GameStart(); });
-  mMouseSound->PlaySound(AudioType::Bg, true);
+  if (minigame::musicOn(world().prefs())) mMouseSound->PlaySound(AudioType::Bg, true);
 }
 
 void HitMouseMain::update() {

@@ -5,6 +5,7 @@
 
 #include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/input.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -87,6 +88,10 @@ void OuterSpace::start() {
   const glm::vec2 bgSize(std::max(canvas.x, 1920.0f) + 400.0f, canvas.y);
   for (const char* bg : {"BG", "BG2"}) object().at(bg).rect().sizeDelta = bgSize;
   setLanguage();
+  // The music plays unless the player switched it off.
+  if (minigame::musicOn(world().prefs()))
+    if (engine::Object* music = world().findRoot(kEffectParent))
+      if (auto* source = music->get<engine::AudioSource>()) source->play();
   // The host may answer the advert question to the bridge rather than to "CallBackDFJ".
   GamePay::GetInstance(world()).hooks.IsNativeCallBack = [](const std::string& ready) {
     engine::World* w = OuterSpace::Instance ? &OuterSpace::Instance->world() : nullptr;
