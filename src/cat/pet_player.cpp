@@ -65,11 +65,11 @@ void playFromStart(engine::Component& c, const char* path, const std::string& st
   house(c).at(path).require<engine::Animator>().play(state, 0, 0.0f);
 }
 
-// Calls an operation that another feature binds on the kitten's controller.
+// Calls an operation that another feature binds on "GameData" (the toys, on the kitten's
+// controller); none there is reported with the operation's name.
 void callKittenOperation(engine::Component& c, CatController* cat, const char* operation) {
   if (!cat) throw engine::EngineError(c.describe() + ": the kitten has no CatController to call " + operation);
-  if (!cat->callOperation(operation))
-    c.world().reportError(c.describe() + ": the kitten's controller has no operation " + operation);
+  cat->object().sendMessage(operation);
 }
 
 // The toolbar slides up or down by its toolbarmove component.
@@ -148,6 +148,9 @@ void PetPlayer::start() {
   catcon = _GameData->get<CatController>();
   // Scene paths below "MainGame"; an empty one means the house has no such model.
   auto find = [this](const std::string& path) { return path.empty() ? nullptr : &house(*this).at(path); };
+  // The kitten's own trigger would stand in front of every place to pet it: it is on only
+  // while the ball game waits for the ball (which turns it on and off).
+  if (auto* trigger = object().get<engine::BoxCollider>()) trigger->setEnabled(false);
   FeiPan = find(feiPanPath_);
   YinXiangEffect = find(yinXiangPath_);
   SleepEffect = find(sleepEffectPath_);

@@ -225,6 +225,8 @@ void RoomsPart::GoToWcRoom() {
   r.canvasAt("batheroom").setActive(false);
   ManagerUI(0);
   if (cat.CatStateAnima == 30) {
+    // Out of the tub by any way, not only its own button: the camera leaves the tub too.
+    restoreRoomCamera();
     UI_Interface[0]->setActive(true);
     rooms::kittenAnimation(r.describe()).play("endbathe");
     r.mainGame().at(rooms::kShakeOff).setActive(true);
@@ -368,14 +370,17 @@ void RoomsPart::GoToBathtub() {
   r.trackEvent(events::kRoom4Enter);
 }
 
+void RoomsPart::restoreRoomCamera() {
+  if (!cameraKept) return;
+  engine::Object& camObj = root().mainCamera();
+  camObj.setPosition(cameraPosition);
+  camObj.setRotation(cameraRotation);
+  camObj.require<engine::Camera>().fieldOfView = cameraFieldOfView;
+}
+
 void RoomsPart::BatheToWC() {
   GameRoot& r = root();
-  engine::Object& camObj = r.mainCamera();
-  if (cameraKept) {
-    camObj.setPosition(cameraPosition);
-    camObj.setRotation(cameraRotation);
-    camObj.require<engine::Camera>().fieldOfView = cameraFieldOfView;
-  }
+  restoreRoomCamera();
   r.mainGame().at(rooms::kCatPath).setPosition(glm::vec3(0.0f));
   GoToWcRoom();
   r.showBanner();

@@ -91,6 +91,7 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   engine::Object* cf_water_uv_ = nullptr;
   engine::Object* tools_loop_ = nullptr;
   std::string wc_water_uvPath, cf_water_uvPath, tools_loopPath;
+  void restoreRoomCamera();
   // The camera's place and lens before the first bath, where leaving the bath puts it back.
   bool cameraKept = false;
   glm::vec3 cameraPosition{0.0f};

@@ -176,3 +176,23 @@ TEST(RoomMoves, TheBatheIconOnlyShowsTheBathroomToACleanKitten) {
 }
 
 }  // namespace
+
+// A shortcut may take the kitten out of the tub without the tub's own button: the bath
+// ends the same way, and the camera leaves the tub with it.
+TEST(RoomMoves, GoingToTheBathroomFromTheTubEndsTheBath) {
+  RoomHouse h({.bathe = 19});
+  const glm::vec3 cameraBefore = h.tw.at("Main Camera").position();
+  h.tw.click("Canvas/MainUI/bathe");
+  ASSERT_EQ(h.root().roomid(), 30);
+  h.root().GoToWcRoom();
+  EXPECT_EQ(h.root().roomid(), 3);
+  EXPECT_EQ(h.catState(), "endbathe");
+  EXPECT_FALSE(h.shown("Canvas/batheroom"));
+  EXPECT_TRUE(engine::samePosition(h.tw.at("Main Camera").position(), cameraBefore));
+  h.tw.wait(3.1);
+  EXPECT_EQ(h.cat().CatStateAnima, 0);
+  // A second entry while in the bathroom changes nothing.
+  h.root().GoToWcRoom();
+  EXPECT_EQ(h.cat().CatStateAnima, 0);
+  EXPECT_EQ(h.catState(), "wantbatch");  // still unwashed, it asks again
+}
