@@ -126,17 +126,18 @@ TEST_F(WindowFailuresTest, APausedGameSaysSoAndAHiddenOneDrawsNothing) {
   ASSERT_EQ(img.width, kW) << log("paused");
   EXPECT_GT(inkPixels(img, {{kW * 0.3f, kH * 0.42f}, {kW * 0.7f, kH * 0.58f}}), 500) << "the paused ribbon's words";
 
-  // Hidden for two of its three seconds, the window draws only in the third.
-  EXPECT_EQ(run("hidden", "--lang en --after 3.0 --stats --data-dir '" + (dir_ / "h").string() + "'",
-                "MEADOWPURRS_WINDOW_EVENTS='hide@0.5;show@2.5'"),
+  // Hidden for three of its five seconds, the window draws only while shown, and the game
+  // steps on meanwhile (ten times a second, drawing nothing).
+  EXPECT_EQ(run("hidden", "--lang en --after 5.0 --stats --data-dir '" + (dir_ / "h").string() + "'",
+                "MEADOWPURRS_WINDOW_EVENTS='hide@1;show@4'"),
             0);
   std::smatch m;
   std::string stats = log("hidden");
   ASSERT_TRUE(std::regex_search(stats, m, std::regex(R"((\d+) frames in [0-9.]+ s after it \((\d+) drawn\))")))
       << stats;
   int frames = std::stoi(m[1]), drawn = std::stoi(m[2]);
-  EXPECT_LT(drawn, 130) << "about a second of frames at 60 a second, not three: " << stats;
-  EXPECT_GT(frames, drawn + 10) << "the game stepped on while hidden: " << stats;
+  EXPECT_LT(drawn, 200) << "about two seconds of frames at 60 a second, not five: " << stats;
+  EXPECT_GE(frames - drawn, 15) << "the game stepped on while hidden: " << stats;
 }
 
 }  // namespace
