@@ -171,7 +171,8 @@ class TweenSystem {
   void begin(Data& d);           // captures the start values
   void apply(Data& d, float t);  // t: eased progress of the current loop
   void finish(uint32_t slot, bool callBack);
-  void step(uint32_t slot, double scaledDt, double unscaledDt);  // one frame of one tween
+  // One frame of one tween; inlined into the frame loop, which runs it for every tween.
+  [[gnu::always_inline]] inline void step(uint32_t slot, double scaledDt, double unscaledDt);
   void release(uint32_t slot);
   void planShake(Data& d, glm::vec3 strength, int vibrato, float randomness, bool fadeOut);
   glm::vec3 read(const Data& d) const;
