@@ -61,7 +61,7 @@ TEST_F(Wallet, GotPropsCreditsWithoutRedrawingUntilSyncCoins) {
 
 struct NoticeCase {
   const char* language;
-  void (mp::GameRoot::*opener)();
+  void (mp::WalletPart::*opener)();  // an operation of the wallet part
   const char* text;
   const char* group;
   const char* button;
@@ -99,14 +99,15 @@ TEST_P(LackOfMoney, OpensTheDialogWithItsTextAndOneButtonRow) {
 INSTANTIATE_TEST_SUITE_P(
     EachOpener, LackOfMoney,
     ::testing::Values(
-        NoticeCase{"Chinese", &mp::GameRoot::GoldLess, "你的金币不足，是否购买？", "BuyGold", "BuyGoldBtn", 24},
-        NoticeCase{"English", &mp::GameRoot::GoldLess, "Not enough coins.  Do you want  to buy?", "BuyGold",
+        NoticeCase{"Chinese", &mp::WalletPart::GoldLess, "你的金币不足，是否购买？", "BuyGold", "BuyGoldBtn", 24},
+        NoticeCase{"English", &mp::WalletPart::GoldLess, "Not enough coins.  Do you want  to buy?", "BuyGold",
                    "BuyGoldBtn_e", 24},
-        NoticeCase{"Chinese", &mp::GameRoot::StoneLess, "你的钻石不足，是否购买？", "BuyStone", "BuyStoneBtn", 24},
-        NoticeCase{"English", &mp::GameRoot::StoneLess, "Not enough stones.  Do you want  to buy?", "BuyStone",
+        NoticeCase{"Chinese", &mp::WalletPart::StoneLess, "你的钻石不足，是否购买？", "BuyStone", "BuyStoneBtn", 24},
+        NoticeCase{"English", &mp::WalletPart::StoneLess, "Not enough stones.  Do you want  to buy?", "BuyStone",
                    "BuyStoneBtn_e", 24},
-        NoticeCase{"Chinese", &mp::GameRoot::PlayVideoLess, "视频暂时无法观看。请稍候再试！", "PlayVideo", "OKBtn", 76},
-        NoticeCase{"English", &mp::GameRoot::PlayVideoLess, "Reward Video is not available. Please wait a moment!",
+        NoticeCase{"Chinese", &mp::WalletPart::PlayVideoLess, "视频暂时无法观看。请稍候再试！", "PlayVideo", "OKBtn",
+                   76},
+        NoticeCase{"English", &mp::WalletPart::PlayVideoLess, "Reward Video is not available. Please wait a moment!",
                    "PlayVideo", "OKBtn_e", 76}),
     [](const ::testing::TestParamInfo<NoticeCase>& info) {
       return std::string(info.param.group) + "_" + info.param.language;

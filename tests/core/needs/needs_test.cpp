@@ -20,18 +20,18 @@ using house_test::TablesGuard;
 
 struct Need {
   const char* key;
-  int (mp::GameRoot::*get)() const;
-  void (mp::GameRoot::*set)(int);
+  int (mp::NeedsPart::*get)() const;
+  void (mp::NeedsPart::*set)(int);
   const char* bar;
 };
 const Need kNeeds[] = {
-    {mp::keys::kStatePlay, &mp::GameRoot::Cat_Play_Value, &mp::GameRoot::Cat_Play_Value, "Canvas/MainUI/play/play2"},
-    {mp::keys::kStateEat, &mp::GameRoot::Cat_Eat_Value, &mp::GameRoot::Cat_Eat_Value, "Canvas/MainUI/eat/eat2"},
-    {mp::keys::kStateSleep, &mp::GameRoot::Cat_Sleep_Value, &mp::GameRoot::Cat_Sleep_Value,
+    {mp::keys::kStatePlay, &mp::NeedsPart::Cat_Play_Value, &mp::NeedsPart::Cat_Play_Value, "Canvas/MainUI/play/play2"},
+    {mp::keys::kStateEat, &mp::NeedsPart::Cat_Eat_Value, &mp::NeedsPart::Cat_Eat_Value, "Canvas/MainUI/eat/eat2"},
+    {mp::keys::kStateSleep, &mp::NeedsPart::Cat_Sleep_Value, &mp::NeedsPart::Cat_Sleep_Value,
      "Canvas/MainUI/sleep/sleep2"},
-    {mp::keys::kStateBathe, &mp::GameRoot::Cat_Bathe_Value, &mp::GameRoot::Cat_Bathe_Value,
+    {mp::keys::kStateBathe, &mp::NeedsPart::Cat_Bathe_Value, &mp::NeedsPart::Cat_Bathe_Value,
      "Canvas/MainUI/bathe/bathe2"},
-    {mp::keys::kStateShit, &mp::GameRoot::Cat_Shit_Value, &mp::GameRoot::Cat_Shit_Value, "Canvas/MainUI/shit/shit2"},
+    {mp::keys::kStateShit, &mp::NeedsPart::Cat_Shit_Value, &mp::NeedsPart::Cat_Shit_Value, "Canvas/MainUI/shit/shit2"},
 };
 
 // A house whose level needs far more experience than any test earns.
