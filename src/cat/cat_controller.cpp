@@ -17,6 +17,7 @@ CatController::CatController() {
   bindLooksOperations();
   bindBathingOperations();
   bindFurnitureOperations();
+  bindFeedingOperations();
 }
 
 CatController::~CatController() {
@@ -59,6 +60,9 @@ void CatController::update() {
 
 void CatController::careStep(int roomid) {
   switch (roomid) {
+    case 1:
+      feedingFrame();
+      break;
     case 2:
       sleepStep();
       break;
@@ -66,7 +70,7 @@ void CatController::careStep(int roomid) {
       toiletStep();
       break;
     default:
-      break;  // the kitchen's meal, the sofa and the toys step here as they land
+      break;  // the sofa and the toys step here as they land
   }
 }
 

@@ -4,6 +4,7 @@
 // docs/shape.md).
 #pragma once
 #include "cat/bathing/bathing_part.h"
+#include "cat/feeding/feeding_part.h"
 #include "cat/furniture/furniture_part.h"
 #include "cat/looks/cat_looks_part.h"
 #include "cat/rooms/cat_rooms_part.h"
@@ -23,7 +24,8 @@ class CatController : public engine::Component,
                       public CatWalkPart,
                       public CatLooksPart,
                       public BathingPart,
-                      public FurniturePart {
+                      public FurniturePart,
+                      public FeedingPart {
   MP_COMPONENT(CatController)
 
  public:

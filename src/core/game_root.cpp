@@ -18,6 +18,7 @@ GameRoot::GameRoot() {
   bindRoomOperations();
   bindMiniGamesOperations();
   bindRidesOperations();
+  bindShopsOperations();
 }
 
 GameRoot::~GameRoot() {

@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 
 namespace mp {
@@ -28,6 +29,22 @@ Shop_Gold::Shop_Gold() {
 }
 
 void Shop_Gold::configure(const engine::Fields& f) { goldid = f.get("goldid", goldid); }
+
+void Shop_Gold::Show_goods(int goldKey) {
+  engine::Object& self = object();
+  if (!goods_count) {
+    goods_count = &self.at("count").require<engine::Text>();
+    goods_pay = &self.at("buy/pay").require<engine::Text>();
+    goods_icon = &self.at("icon").require<engine::Image>();
+    self.at("buy").require<engine::Button>().onClick.add([this] { GotGoldPay(); });
+  }
+  const ShopGoldInfo& pack = Res::ShopGold(goldKey);
+  goldid = pack.Id;
+  goods_pay->setText(std::to_string(pack.NeedStone));
+  goods_count->setText(std::to_string(pack.Gold));
+  goods_icon->setSprite("shop/goods/gold_" + std::to_string(pack.Id));
+  goods_icon->setNativeSize();
+}
 
 void Shop_Gold::GotGoldPay() {
   const ShopGoldInfo& pack = Res::ShopGold(goldid);

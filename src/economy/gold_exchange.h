@@ -3,6 +3,11 @@
 #pragma once
 #include "engine/core/component.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
 namespace mp {
 
 // One gold pack row of the shop. The shop fills and draws the row; the wallet owns what
@@ -13,8 +18,13 @@ class Shop_Gold : public engine::Component {
   Shop_Gold();
   void configure(const engine::Fields& f) override;
 
-  int goldid = 0;  // the pack's ShopGoldInfo key
+  int goldid = 0;                       // the pack's ShopGoldInfo key
+  engine::Text* goods_count = nullptr;  // the gold of the pack
+  engine::Text* goods_pay = nullptr;    // its price in gems
+  engine::Image* goods_icon = nullptr;
 
+  // Shows the gold pack of a ShopGoldInfo key.
+  void Show_goods(int goldKey);
   // The buy button: the confirming prompt when the gems suffice, else the gem-shop prompt.
   void GotGoldPay();
   // Shows "BuyItemHint" for this row's pack: type 0 offers the exchange, type 1 says the

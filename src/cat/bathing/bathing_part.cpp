@@ -11,5 +11,7 @@ void BathingPart::bindBathingOperations() {
 
 // Bathing: removes the foam bubbles.
 void BathingPart::ClearAllPaoPao() {}
+// Toys: the kitten walks to its play spot and plays with the toy.
+void BathingPart::testplaytoy(int /*toyId*/) {}
 
 }  // namespace mp

@@ -11,6 +11,8 @@ class BathingPart : public engine::PartOf<CatController, BathingPart> {
  public:
   // Bathing: removes the foam bubbles.
   void ClearAllPaoPao();
+  // Toys: the kitten plays with the toy of a toy record (its id) from the toy bar.
+  void testplaytoy(int toyId);
 
  protected:
   void bindBathingOperations();

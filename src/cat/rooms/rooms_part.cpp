@@ -85,10 +85,10 @@ void RoomsPart::SelectRoom(int room) {
   for (int i = 0; i < static_cast<int>(Rooms_.size()); ++i) Rooms_[i]->setActive(i == room);
   engine::Object& toolbar = *UI_Interface[1];
   if (room == 1) {
-    // The food bar comes up in the kitchen, at the place the scene gives it.
+    // The food bar comes up in the kitchen, slid up into view.
     toolbar.setActive(true);
     r.SyncFoodItems();
-    toolbar.localPosition() = glm::vec3(0.0f);
+    toolbar.localPosition() = glm::vec3(1374.0f, -350.0f, 0.0f);
     callIfThere(toolbar.component(ops::kToolbarMove), ops::kSetSpriteState);
     r.trackEvent(events::kRoom2Enter);
     return;

@@ -25,5 +25,7 @@ void OffersPart::offerCountdown(float dt) {
 void OffersPart::OpenSpecialOff() {}
 // Offers: the discount offer starts its countdown.
 void OffersPart::DiscountOn() {}
+// Offers: the unlock hint offers the locked item for gems.
+void OffersPart::BuyUnLockGoods(int /*price*/, int /*itemid*/, int /*unlocktype*/) {}
 
 }  // namespace mp

@@ -13,6 +13,9 @@ class OffersPart : public engine::PartOf<GameRoot, OffersPart> {
   // Offers: the special-offer prompt, and the discount offer's countdown.
   void OpenSpecialOff();
   void DiscountOn();
+  // Offers: the gem unlock of one unit of a level-locked food or toy (unlocktype 0) or
+  // of a piece of clothing (its clothing type), for price gems.
+  void BuyUnLockGoods(int price, int itemid, int unlocktype);
   // The frame's countdown to the prompt.
   void offerCountdown(float dt);
 

@@ -14,6 +14,8 @@ const std::vector<std::string>& houseSounds() {
         {kPhoto, "fx_camera"},
         {kCatJump, "fx_jump"},
         {kGiftBox, "fx_giftbox"},
+        {kPourKibble, "fx_food_kibble"},
+        {kPourFood, "fx_food_splash"},
         {kTaskDone, "fx_task_done"},
         {kStandUp, "fx_stand_up"},
         {kToPlayRoom, "fx_door"},

@@ -17,6 +17,9 @@ inline constexpr int kBallEffect = 0;
 inline constexpr int kPhoto = 1;
 inline constexpr int kCatJump = 2;
 inline constexpr int kGiftBox = 3;
+// Food poured into the bowl: kibble, and the soft foods.
+inline constexpr int kPourKibble = 4;
+inline constexpr int kPourFood = 5;
 inline constexpr int kTaskDone = 6;
 inline constexpr int kStandUp = 7;
 inline constexpr int kToPlayRoom = 8;
