@@ -28,17 +28,21 @@ engine::Object& barSlot(engine::World& world, const char* templ, engine::Object&
 }
 
 // The entries stand in a row from the bar's left end, and the content grows with them so
-// the bar scrolls when they do not fit.
+// the bar scrolls when they do not fit. Entries are placed from the content's centre.
 void lineUp(engine::Object& content) {
+  int count = 0;
+  for (const auto& entry : content.children()) count += entry->destroyPending() ? 0 : 1;
+  float width = kEntryStep * static_cast<float>(count);
+  if (content.hasRect() && content.parent() && content.parent()->hasRect()) {
+    width = std::max(content.parent()->rect().sizeDelta.x, width);
+    content.rect().sizeDelta.x = width;
+  }
   int i = 0;
   for (const auto& entry : content.children()) {
     if (entry->destroyPending()) continue;
-    entry->localPosition() = glm::vec3(kFirstEntryX + kEntryStep * static_cast<float>(i), 0.0f, 0.0f);
+    entry->localPosition() = glm::vec3(kFirstEntryX + kEntryStep * static_cast<float>(i) - width / 2, 0.0f, 0.0f);
     ++i;
   }
-  if (!content.hasRect() || !content.parent() || !content.parent()->hasRect()) return;
-  const float viewport = content.parent()->rect().sizeDelta.x;
-  content.rect().sizeDelta.x = std::max(viewport, kEntryStep * static_cast<float>(i));
 }
 
 void clearEntries(engine::Object& content) {

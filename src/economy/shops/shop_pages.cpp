@@ -30,7 +30,9 @@ engine::Object& packRow(engine::World& world, const char* templ, engine::Object&
   row.localScale() = glm::vec3(1.0f);
   row.localRotation() = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   const int col = index % kPacksPerRow, line = index / kPacksPerRow;
-  row.localPosition() = kFirstPack + glm::vec3(kPackStep.x * col, kPackStep.y * line, 0.0f);
+  // The places count from the content's top left; a row stands from the content's centre.
+  const glm::vec2 half = content.hasRect() ? content.rect().sizeDelta * 0.5f : glm::vec2(0.0f);
+  row.localPosition() = kFirstPack + glm::vec3(kPackStep.x * col - half.x, kPackStep.y * line + half.y, 0.0f);
   return row;
 }
 
