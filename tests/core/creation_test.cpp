@@ -118,10 +118,10 @@ TEST(GameRootCreation, GuideStepIsReadOnceAndWrittenThrough) {
   EXPECT_FALSE(r.GUIDE_IS_OVER());
 }
 
-TEST(GameRootCreation, FoodBarGetsItsAddSlot) {
+TEST(GameRootCreation, FoodBarGetsItsAddSlotAndTheToyBarEveryToy) {
   House h;
   EXPECT_EQ(h.tw.at("Canvas/toolbar/foods/Viewport/Content").childCount(), 1u);
-  EXPECT_EQ(h.tw.at("Canvas/toolbar/plays/Viewport/Content").childCount(), 0u);
+  EXPECT_EQ(h.tw.at("Canvas/toolbar/plays/Viewport/Content").childCount(), mp::Res::ToyInfos.size());
 }
 
 }  // namespace

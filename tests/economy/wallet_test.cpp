@@ -55,8 +55,9 @@ TEST_F(Wallet, GotPropsCreditsWithoutRedrawingUntilSyncCoins) {
   root().SyncCoins();
   EXPECT_EQ(text("Canvas/MainUI/gold/Text"), "75");
   EXPECT_EQ(text("Canvas/MainUI/money/Text"), "15");
-  EXPECT_EQ(root().ShowProp(53), 0);
-  EXPECT_FALSE(prefs().hasKey("cat1_items_53"));
+  // A food never owned: the toy bar gives every toy its counter when it shows it.
+  EXPECT_EQ(root().ShowProp(13), 0);
+  EXPECT_FALSE(prefs().hasKey("cat1_items_13"));
 }
 
 struct NoticeCase {
