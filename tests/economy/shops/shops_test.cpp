@@ -133,7 +133,9 @@ TEST_F(Shop, ABalanceTooSmallSpendsNothingAndTheExactPriceBuysOne) {
     EXPECT_EQ(gems(), c.gemsAfter) << c.what;
     EXPECT_EQ(prefs().getInt(c.counter), c.bought ? 1 : 0) << c.what;
     EXPECT_EQ(played("fx_pay"), 1) << c.what;
-    if (c.dialogRow) EXPECT_TRUE(active(std::string("Canvas/") + c.dialogRow)) << c.what;
+    if (c.dialogRow) {
+      EXPECT_TRUE(active(std::string("Canvas/") + c.dialogRow)) << c.what;
+    }
     engine::Object& trolley = tw->at("Canvas/Shopping/Right/Food/ShoppingTrolley");
     EXPECT_EQ(trolley.childCount(), c.bought ? 1u : 0u) << c.what;
     if (c.bought) {
