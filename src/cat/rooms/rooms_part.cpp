@@ -85,7 +85,8 @@ void RoomsPart::SelectRoom(int room) {
   for (int i = 0; i < static_cast<int>(Rooms_.size()); ++i) Rooms_[i]->setActive(i == room);
   engine::Object& toolbar = *UI_Interface[1];
   if (room == 1) {
-    // The food bar comes up in the kitchen, slid up into view.
+    // The food bar comes up in the kitchen where its slide brings it up: the scene lays the
+    // bar out so that this place of the slide is at the bottom of the screen.
     toolbar.setActive(true);
     r.SyncFoodItems();
     toolbar.localPosition() = glm::vec3(1374.0f, -350.0f, 0.0f);

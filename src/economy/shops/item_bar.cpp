@@ -8,6 +8,7 @@
 #include "cat/rooms/rooms_ops.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "economy/economy_links.h"
 #include "economy/shops/shops_ops.h"
 #include "economy/wallet_store.h"
@@ -47,7 +48,7 @@ AnimationController& kittenAnimator() {
 
 // One unit of an item used; a count never goes below nothing.
 void takeOne(engine::PrefsStore& prefs, int itemid) {
-  prefs.setInt(itemKey(itemid), std::max(0, itemCount(prefs, itemid) - 1));
+  prefs.setInt(keys::itemKey(itemid), std::max(0, itemCount(prefs, itemid) - 1));
 }
 
 // An entry's picture, its count and its tap.
@@ -187,7 +188,7 @@ void ToyItem::SyncToy() {
   bindParts();
   if (cur_toy == 0) return;
   engine::PrefsStore& prefs = world().prefs();
-  const std::string key = itemKey(Res::Toy(cur_toy).ItemId);
+  const std::string key = keys::itemKey(Res::Toy(cur_toy).ItemId);
   if (!prefs.hasKey(key)) prefs.setInt(key, 0);
   toy_count->setText(std::to_string(prefs.getInt(key)));
 }

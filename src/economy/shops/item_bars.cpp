@@ -2,6 +2,7 @@
 // add entry last, and the play room's bar with an entry for every toy.
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "economy/shops/item_bar.h"
 #include "economy/shops/shops_part.h"
 #include "economy/wallet_store.h"
@@ -67,7 +68,8 @@ void ShopsPart::SyncFoodItems() {
   const engine::PrefsStore& prefs = w.prefs();
   item_foods_.clear();
   for (const auto& [key, food] : Res::FoodInfos)
-    if (prefs.hasKey(itemKey(food.ItemId)) && prefs.getInt(itemKey(food.ItemId)) > 0) item_foods_.push_back(key);
+    if (prefs.hasKey(keys::itemKey(food.ItemId)) && prefs.getInt(keys::itemKey(food.ItemId)) > 0)
+      item_foods_.push_back(key);
   engine::Object& foods = ToolBarFoods->at("Viewport/Content");
   clearEntries(foods);
   for (int food : item_foods_) barSlot(w, "food_item_", foods).require<FoodItem>().ShowFood(food);

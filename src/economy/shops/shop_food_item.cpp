@@ -4,6 +4,7 @@
 
 #include "core/config/res.h"
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
 #include "economy/economy_links.h"
 #include "economy/wallet_store.h"
@@ -120,7 +121,7 @@ void ShopFoodItem::PayFood() {
     return;
   }
   const bool inGold = toy || Res::Food(curfood).MoneyType == 1;
-  const char* key = inGold ? kGoldKey : kGemKey;
+  const char* key = inGold ? keys::kCoinGolds.name : keys::kCoinMoney.name;
   engine::PrefsStore& prefs = world().prefs();
   const int balance = prefs.getInt(key);
   if (balance < price) {

@@ -6,12 +6,14 @@
 
 #include "cat/cat_controller.h"
 #include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
 #include "economy/shops/shops_ops.h"
 #include "engine/core/fields.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "media/analytics_events.h"
 #include "media/audio/sound_ids.h"
 
 namespace mp {
@@ -24,7 +26,6 @@ constexpr const char* kShops[4] = {"Shopping/Right/Food", "Shopping/Right/Gold",
 constexpr const char* kTabs[4] = {"Shopping/Right/Food_Btn", "Shopping/Right/Gold_Btn", "Shopping/Right/Money_Btn",
                                   "Shopping/Right/Toy_Btn"};
 constexpr const char* kPackBackground = "Shopping/Right/BG/Image";
-constexpr const char* kSpecialGiftKey = "cat1_special_gift";
 constexpr int kShopPanel = 7;
 constexpr double kGrowSeconds = 0.5;
 
@@ -103,7 +104,7 @@ void ShopsPart::GoToStoneShop() {
   if (root().cat().CatStateAnima == 100) return;
   ShowShop(2);
   ChangeShopTT(3);
-  root().trackEvent("storepage_gemsopen");
+  root().trackEvent(events::kStorePageGemsOpen);
   CheckOpen();
 }
 
@@ -123,7 +124,7 @@ void ShopsPart::ShowShop(int id) {
                           ") names no shop panel; 0 food, 1 gold, 2 gems, 3 toys");
     return;
   }
-  if (!r.world().prefs().hasKey(kSpecialGiftKey) && !specialCheck && r.getGuideStep() > 18) {
+  if (!r.world().prefs().hasKey(keys::kSpecialGift) && !specialCheck && r.getGuideStep() > 18) {
     r.OpenSpecialOff();
     specialCheck = true;
   }
