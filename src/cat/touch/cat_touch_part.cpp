@@ -42,7 +42,6 @@ constexpr std::pair<const char*, const char*> kPettingZones[] = {
     {"cat_tail", "touchtail"}, {"LeftHandBox", "TouchLeftFoot"}, {"RightHandBox", "TouchRightFoot"},
 };
 
-constexpr const char* kTv = "AllGameObject/living_room/keting/tv_keting";
 constexpr const char* kPlant = "AllGameObject/living_room/keting/lvflower";
 constexpr const char* kFishTank = "AllGameObject/living_room/keting/Fish_Animation";
 constexpr const char* kUmbrella = "AllGameObject/living_room/keting/Yusan";
