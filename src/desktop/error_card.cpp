@@ -25,6 +25,9 @@ void showCardAndWait(SDL_Window* window, Font& font, const std::string& title, c
     list.screen = drawableSize(window);
     overlay.draw(list);
     renderer.setWindowPixels(windowPixels(window));
+    // Drawn whole each time: the card redraws only now and then, for a window manager
+    // that lost the picture.
+    renderer.redrawAll();
     renderer.drawFrame(list);
     if (!args.screenshot.empty() && !shot) {
       engine::writePng(args.screenshot, renderer.readScreen());

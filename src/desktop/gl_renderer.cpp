@@ -30,6 +30,8 @@ GlRenderer::GlRenderer(engine::World& world, Font& font) : world_(world), font_(
   int samples = 4;
   if (const char* env = std::getenv("MEADOWPURRS_MSAA")) samples = std::atoi(env);
   setMultisampling(samples);
+  // For the benchmark's yardstick: every frame drawn whole, as when the camera moves.
+  if (const char* env = std::getenv("MEADOWPURRS_WHOLE_FRAMES")) wholeFrames_ = std::string(env) == "1";
   glGenVertexArrays(1, &uiVao_);
   glBindVertexArray(uiVao_);
   glGenBuffers(1, &uiVbo_);
@@ -73,6 +75,7 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &uiVao_);
   releaseTarget(camera_);
   releaseTarget(smooth_);
+  releaseTarget(frame_);
   glDeleteProgram(meshProgram_);
   glDeleteProgram(uiProgram_);
 }
@@ -106,6 +109,13 @@ const GlRenderer::Mesh& GlRenderer::mesh(const ShapeKey& key) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
   m.count = static_cast<GLsizei>(shape.indices.size());
+  if (!shape.vertices.empty()) {
+    m.lo = m.hi = shape.vertices[0].position;
+    for (const auto& v : shape.vertices) {
+      m.lo = glm::min(m.lo, v.position);
+      m.hi = glm::max(m.hi, v.position);
+    }
+  }
   return meshes_.emplace(name, m).first->second;
 }
 
@@ -140,26 +150,26 @@ bool GlRenderer::prepareTarget(Target& t, glm::ivec2 size, int samples) {
   return true;
 }
 
-void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, glm::ivec2 offset) {
+void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, ScreenBox area) {
   if (samples_ > 1 && !prepareTarget(smooth_, size, samples_)) {
     engine::logWarning("soft edges with " + std::to_string(samples_) +
                        " samples cannot be drawn on this graphics driver; edges stay sharp");
     samples_ = 0;
   }
-  if (samples_ < 2) {
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
-    glEnable(GL_SCISSOR_TEST);  // the clear stays inside the game's band
-    glScissor(offset.x, offset.y, size.x, size.y);
-    drawMeshes(list, size, offset);
-    glDisable(GL_SCISSOR_TEST);
-    return;
+  area_ = area;
+  glm::ivec2 extent = area.hi - area.lo;
+  // Only the area is cleared and drawn; the rest of the picture stays as it was.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.lo.x, area.lo.y, extent.x, extent.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, samples_ < 2 ? resolved : smooth_.fbo);
+  drawMeshes(list, size);
+  glDisable(GL_SCISSOR_TEST);
+  if (samples_ >= 2) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, smooth_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+    glBlitFramebuffer(area.lo.x, area.lo.y, area.hi.x, area.hi.y, area.lo.x, area.lo.y, area.hi.x, area.hi.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, smooth_.fbo);
-  drawMeshes(list, size, {0, 0});
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, smooth_.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
-  glBlitFramebuffer(0, 0, size.x, size.y, offset.x, offset.y, offset.x + size.x, offset.y + size.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, resolved);
 }
 
@@ -247,7 +257,7 @@ bool GlRenderer::stale(const std::string& name, float density) const {
   return it == sprites_.end() || density > it->second.density * 1.3f;
 }
 
-void GlRenderer::prepare(const engine::DrawList& list) {
+bool GlRenderer::prepare(const engine::DrawList& list) {
   float density = densityNow();
   std::vector<std::pair<std::string, float>> wanted;
   auto want = [&](const std::string& name, float d) {
@@ -260,7 +270,7 @@ void GlRenderer::prepare(const engine::DrawList& list) {
     if (b.texture.kind == engine::UiTexture::Kind::Sprite) want(b.texture.sprite, density);
   for (const auto& m : list.meshes)
     if (!m.texture.empty()) want(m.texture, 1.0f);
-  if (wanted.empty()) return;
+  if (wanted.empty()) return false;
   // The manifests are read on first use; read them here, before the painters share them.
   world_.resources().sprites();
   // Painting is plain arithmetic on the processor: a new screen's pictures are painted
@@ -276,6 +286,7 @@ void GlRenderer::prepare(const engine::DrawList& list) {
   work();
   for (auto& t : threads) t.join();
   for (size_t i = 0; i < wanted.size(); ++i) store(wanted[i].first, std::move(painted[i]), wanted[i].second);
+  return true;
 }
 
 const GlRenderer::Texture& GlRenderer::sprite(const std::string& name) {
@@ -341,13 +352,28 @@ const GlRenderer::AtlasSlot& GlRenderer::glyph(const engine::GlyphKey& key) {
   return glyphs_.emplace(key, slot).first->second;
 }
 
-void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target, glm::ivec2 offset) {
+void GlRenderer::place(const engine::DrawList& list, glm::ivec2 size) {
+  placed_.clear();
+  boxes_.clear();
+  glm::mat4 viewProj = list.camera.projection * list.camera.view;
+  for (const auto& m : list.meshes) {
+    glm::vec3 scale(glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                    glm::length(glm::vec3(m.model[2])));
+    // Small round parts take the coarse mesh: a software renderer pays for every triangle.
+    const Mesh& shape = mesh(shapeKey(m.shape, scale, std::max({scale.x, scale.y, scale.z}) >= 0.45f));
+    placed_.push_back(&shape);
+    boxes_.push_back(shape.count > 0 && list.camera.found ? meshOnScreen(viewProj, m.model, shape.lo, shape.hi, size)
+                                                          : ScreenBox{});
+  }
+}
+
+void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
   const auto& cam = list.camera;
   glm::vec4 clear = cam.clearColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!cam.found || list.meshes.empty()) return;
-  glViewport(offset.x, offset.y, target.x, target.y);
+  glViewport(0, 0, target.x, target.y);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);  // the game's frame is mirrored against OpenGL's, and planes are seen from both sides
@@ -381,16 +407,13 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target, glm
     else
       glEnable(GL_BLEND);
     for (size_t k = 0; k < order_.size(); ++k) {
-      const auto& m = list.meshes[order_[pass == 0 ? k : order_.size() - 1 - k].second];
+      size_t i = order_[pass == 0 ? k : order_.size() - 1 - k].second;
+      const auto& m = list.meshes[i];
       bool clearish = m.color.a < 0.999f;
       if (clearish != (pass == 1)) continue;
-      // Small round parts take the coarse mesh: a software renderer pays for every triangle.
-      float size = std::max(
-          {glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])), glm::length(glm::vec3(m.model[2]))});
-      glm::vec3 scale(glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
-                      glm::length(glm::vec3(m.model[2])));
-      const Mesh& shape = mesh(shapeKey(m.shape, scale, size >= 0.45f));
-      if (shape.count == 0) continue;
+      // What lies outside the view (the other rooms) is not sent to the driver at all.
+      if (boxes_[i].empty() || !boxes_[i].near(area_)) continue;
+      const Mesh& shape = *placed_[i];
       glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(m.model)));
       glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(m.model));
       glUniformMatrix3fv(uNormal, 1, GL_FALSE, glm::value_ptr(normal));
@@ -409,7 +432,7 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target, glm
   glBindVertexArray(0);
 }
 
-void GlRenderer::drawInterface(const engine::DrawList& list, glm::ivec2 offset) {
+void GlRenderer::drawInterface(const engine::DrawList& list, const Damage& areas) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -453,41 +476,51 @@ void GlRenderer::drawInterface(const engine::DrawList& list, glm::ivec2 offset) 
   for (size_t bi = 0; bi < list.ui.size(); ++bi) {
     const auto& b = list.ui[bi];
     if (ranges[bi].second == 0) continue;
-    if (b.clip) {
-      glm::ivec2 lo = glm::ivec2(glm::floor(b.clip->min)), hi = glm::ivec2(glm::ceil(b.clip->max));
-      if (hi.x <= lo.x || hi.y <= lo.y) continue;
+    bool bound = false;
+    for (const ScreenBox& area : areas) {
+      // Drawn only inside the areas being drawn again, and inside the batch's own clip.
+      ScreenBox cut = area;
+      if (b.clip) {
+        cut.lo = glm::max(cut.lo, glm::ivec2(glm::floor(b.clip->min)));
+        cut.hi = glm::min(cut.hi, glm::ivec2(glm::ceil(b.clip->max)));
+      }
+      if (cut.empty()) continue;
       glEnable(GL_SCISSOR_TEST);
-      glScissor(offset.x + lo.x, offset.y + lo.y, hi.x - lo.x, hi.y - lo.y);
-    } else {
-      glDisable(GL_SCISSOR_TEST);
+      glScissor(cut.lo.x, cut.lo.y, cut.hi.x - cut.lo.x, cut.hi.y - cut.lo.y);
+      if (!bound) {
+        bindBatchTexture(b.texture, uMode);
+        bound = true;
+      }
+      glDrawArrays(GL_TRIANGLES, ranges[bi].first, ranges[bi].second);
     }
-    switch (b.texture.kind) {
-      case engine::UiTexture::Kind::Glyphs:
-        glBindTexture(GL_TEXTURE_2D, atlas_);
-        glUniform1i(uMode, 1);
-        break;
-      case engine::UiTexture::Kind::Sprite:
-        glBindTexture(GL_TEXTURE_2D, sprite(b.texture.sprite).id);
-        glUniform1i(uMode, 0);
-        break;
-      case engine::UiTexture::Kind::Pixels:
-        glBindTexture(GL_TEXTURE_2D, pixels(b.texture.pixels).id);
-        glUniform1i(uMode, 0);
-        break;
-      case engine::UiTexture::Kind::None:
-        glBindTexture(GL_TEXTURE_2D, white_.id);
-        glUniform1i(uMode, 0);
-        break;
-    }
-    glDrawArrays(GL_TRIANGLES, ranges[bi].first, ranges[bi].second);
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 
+void GlRenderer::bindBatchTexture(const engine::UiTexture& texture, GLint uMode) {
+  switch (texture.kind) {
+    case engine::UiTexture::Kind::Glyphs:
+      glBindTexture(GL_TEXTURE_2D, atlas_);
+      glUniform1i(uMode, 1);
+      return;
+    case engine::UiTexture::Kind::Sprite:
+      glBindTexture(GL_TEXTURE_2D, sprite(texture.sprite).id);
+      break;
+    case engine::UiTexture::Kind::Pixels:
+      glBindTexture(GL_TEXTURE_2D, pixels(texture.pixels).id);
+      break;
+    case engine::UiTexture::Kind::None:
+      glBindTexture(GL_TEXTURE_2D, white_.id);
+      break;
+  }
+  glUniform1i(uMode, 0);
+}
+
 void GlRenderer::drawFrame(const engine::DrawList& list) {
   lastScreen_ = list.screen;
-  prepare(list);
+  // A picture painted again (finer, for a larger window) changes what shows it.
+  if (prepare(list)) damage_.forget();
   // The game's band of the window (all of it unless the window is of another shape).
   glm::ivec2 window = list.screen, offset{0};
   GameArea area = gameArea(window_);
@@ -496,22 +529,44 @@ void GlRenderer::drawFrame(const engine::DrawList& list) {
     offset = area.offset;
   }
   lastWindow_ = window;
+  offset_ = offset;
+  place(list, list.screen);
+  if (wholeFrames_) damage_.forget();
+  Damage damage = damage_.update(list, boxes_, window);
+  if (!(frame_.fbo && frame_.size == list.screen)) {
+    if (!prepareTarget(frame_, list.screen, 0))
+      throw engine::EngineError("the picture of the frame cannot be made on this graphics driver");
+    damage = {ScreenBox{{0, 0}, list.screen}};
+  }
+  skipped_ = damage.empty();
+  if (skipped_) return;
+  for (const ScreenBox& area : damage) drawMeshesSmooth(list, list.screen, frame_.fbo, area);
+  glViewport(0, 0, list.screen.x, list.screen.y);
+  drawInterface(list, damage);
+  present();
+}
+
+void GlRenderer::present() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (window != list.screen) {
-    glViewport(0, 0, window.x, window.y);
+  if (lastWindow_ != frame_.size) {
+    glViewport(0, 0, lastWindow_.x, lastWindow_.y);
     glClearColor(0.16f, 0.12f, 0.14f, 1.0f);  // the bars: a soft dark ink
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  drawMeshesSmooth(list, list.screen, 0, offset);
-  glViewport(offset.x, offset.y, list.screen.x, list.screen.y);
-  drawInterface(list, offset);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+  glBlitFramebuffer(0, 0, frame_.size.x, frame_.size.y, offset_.x, offset_.y, offset_.x + frame_.size.x,
+                    offset_.y + frame_.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 engine::PixelImage GlRenderer::readScreen() {
   engine::PixelImage img;
   img.width = lastWindow_.x;
   img.height = lastWindow_.y;
-  if (img.width <= 0 || img.height <= 0) throw engine::EngineError("no frame has been drawn yet to read");
+  if (img.width <= 0 || img.height <= 0 || !frame_.fbo)
+    throw engine::EngineError("no frame has been drawn yet to read");
+  // The window's back picture may be an older frame when the last one was skipped.
+  present();
   img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
   std::vector<uint8_t> raw(img.rgba.size());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -536,7 +591,8 @@ engine::PixelImage GlRenderer::renderCamera(engine::Object& camera, int width, i
   list.screen = {width, height};
   engine::collectScene(world_, list, &camera);
   glViewport(0, 0, width, height);
-  drawMeshesSmooth(list, {width, height}, camera_.fbo, {0, 0});
+  place(list, {width, height});
+  drawMeshesSmooth(list, {width, height}, camera_.fbo, {{0, 0}, {width, height}});
   glBindFramebuffer(GL_FRAMEBUFFER, camera_.fbo);
   engine::PixelImage img;
   img.width = width;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desktop/font.h"
+#include "desktop/frame_damage.h"
 #include "desktop/shape_meshes.h"
 #include "engine/render/renderer.h"
 
@@ -39,6 +40,11 @@ class GlRenderer : public engine::Renderer {
   // another shape than the house's); the rest is drawn as calm bars.
   void setWindowPixels(glm::ivec2 window) { window_ = window; }
   int multisampling() const { return samples_; }
+  // True when the last drawFrame found nothing changed and drew nothing: the window's
+  // last frame still shows it, and the window must not swap.
+  bool frameSkipped() const { return skipped_; }
+  // The next frame is drawn whole (the window lost its picture).
+  void redrawAll() { damage_.forget(); }
 
  private:
   struct Texture {
@@ -54,6 +60,7 @@ class GlRenderer : public engine::Renderer {
   struct Mesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
+    glm::vec3 lo{0.0f}, hi{0.0f};  // the box round its vertices
   };
   // An offscreen picture with its depth, multisampled or plain.
   struct Target {
@@ -66,19 +73,25 @@ class GlRenderer : public engine::Renderer {
     bool empty = true;
   };
 
-  void drawMeshes(const engine::DrawList& list, glm::ivec2 target, glm::ivec2 offset);
-  // The house into `resolved` (0: the window), through the multisampled target when
-  // soft edges are on.
-  void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, glm::ivec2 offset = {});
+  // Finds each mesh's shape and where on a screen of `size` it lands (placed_, boxes_).
+  void place(const engine::DrawList& list, glm::ivec2 size);
+  void drawMeshes(const engine::DrawList& list, glm::ivec2 target);
+  // The house into `resolved` inside `area` only, through the multisampled target when
+  // soft edges are on. Needs place() first.
+  void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, ScreenBox area);
+  // Shows the finished frame on the window, with the bars beside it.
+  void present();
   // Makes `t` the size and sample count asked for; false when the driver cannot.
   bool prepareTarget(Target& t, glm::ivec2 size, int samples);
   void releaseTarget(Target& t);
   const Mesh& mesh(const ShapeKey& key);
-  void drawInterface(const engine::DrawList& list, glm::ivec2 offset);
+  void drawInterface(const engine::DrawList& list, const Damage& areas);
+  void bindBatchTexture(const engine::UiTexture& texture, GLint uMode);
   const Texture& sprite(const std::string& name);
   // Paints the pictures a frame needs that are not painted yet (or were painted for a
   // smaller window), several at a time.
-  void prepare(const engine::DrawList& list);
+  // True when it painted any (what shows them must be drawn again).
+  bool prepare(const engine::DrawList& list);
   Painted paint(const std::string& name, float density) const;
   void store(const std::string& name, Painted painted, float density);
   bool stale(const std::string& name, float density) const;
@@ -105,8 +118,15 @@ class GlRenderer : public engine::Renderer {
   int shelfHeight_ = 0;
   int atlasGeneration_ = 0;
   std::map<engine::GlyphKey, AtlasSlot> glyphs_;
-  // The offscreen targets: camera pictures, and the multisampled house.
-  Target camera_, smooth_;
+  // The offscreen targets: camera pictures, the multisampled house, and the finished
+  // frame, kept so a frame draws only what changed.
+  Target camera_, smooth_, frame_;
+  FrameDamage damage_;
+  bool skipped_ = false, wholeFrames_ = false;
+  glm::ivec2 offset_{0};  // where the game's band lies in the window
+  std::vector<const Mesh*> placed_;
+  std::vector<ScreenBox> boxes_;
+  ScreenBox area_;  // the part of the picture being drawn
   int samples_ = 0;
   glm::ivec2 lastScreen_{0};
   glm::ivec2 window_{0}, lastWindow_{0};

@@ -81,9 +81,12 @@ void PlayLoop::windowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_EXPOSED:
       hidden_ = false;
+      // The window may have lost its picture: the next frame is drawn whole and shown.
+      p_.renderer.redrawAll();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       p_.world.setScreenSize(drawableSize(p_.window));
+      p_.renderer.redrawAll();
       break;
     default:
       break;
@@ -194,7 +197,7 @@ bool PlayLoop::pump() {
   p_.overlay.update(std::min(std::chrono::duration<double>(now - last_).count(), kMaxFrameTime));
   last_ = now;
   drawFrame();
-  SDL_GL_SwapWindow(p_.window);
+  if (!p_.renderer.frameSkipped()) SDL_GL_SwapWindow(p_.window);
   return running_;
 }
 
@@ -232,14 +235,17 @@ int PlayLoop::play() {
     if (draw) {
       changed_ = false;
       drawFrame();
-      ++drawnFrames_;
       if (shotDue) {
         engine::writePng(p_.args.screenshot, p_.renderer.readScreen());
         running_ = false;
       }
-      auto beforeSwap = Clock::now();
-      SDL_GL_SwapWindow(p_.window);
-      swapSeconds_ += std::chrono::duration<double>(Clock::now() - beforeSwap).count();
+      // Nothing on screen changed: the window keeps showing the last frame.
+      if (!p_.renderer.frameSkipped()) {
+        ++drawnFrames_;
+        auto beforeSwap = Clock::now();
+        SDL_GL_SwapWindow(p_.window);
+        swapSeconds_ += std::chrono::duration<double>(Clock::now() - beforeSwap).count();
+      }
     }
     pacer_.frameShown(seconds(Clock::now()), m);
     ++statsFrames_;
@@ -261,8 +267,9 @@ void PlayLoop::printStats(const std::string& phases, Clock::time_point launched)
   std::fputs(phases.c_str(), stdout);
   std::printf(
       "first frame after %.0f ms\n%d frames in %.2f s after it (%d drawn): %.1f frames per second\n"
-      "pacing: %s at %.0f Hz\nresident memory %.1f MB\n",
+      "drawn and shown: %.1f frames per second\npacing: %s at %.0f Hz\nresident memory %.1f MB\n",
       firstFrameMs, statsFrames_, secs, drawnFrames_, secs > 0 ? statsFrames_ / secs : 0.0,
+      secs > 0 ? drawnFrames_ / secs : 0.0,
       !p_.args.vsync              ? "no vsync and no cap (--no-vsync)"
       : pacer_.vsyncTakesEffect() ? "vsync takes effect"
       : pacer_.capping()          ? "vsync has no effect here; the window caps the frames"

@@ -1,0 +1,159 @@
+#include "desktop/frame_damage.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+namespace {
+
+bool sameShape(const engine::MeshShape& a, const engine::MeshShape& b) {
+  return a.mesh == b.mesh && a.round == b.round && a.thickness == b.thickness && a.top == b.top;
+}
+
+bool sameMesh(const engine::MeshDraw& a, const engine::MeshDraw& b) {
+  return a.object == b.object && a.model == b.model && a.color == b.color && a.texture == b.texture &&
+         sameShape(a.shape, b.shape);
+}
+
+bool sameVertex(const engine::UiVertex& a, const engine::UiVertex& b) {
+  return a.pos == b.pos && a.uv == b.uv && a.color == b.color && a.glyph == b.glyph;
+}
+
+bool sameClip(const std::optional<engine::ScreenRect>& a, const std::optional<engine::ScreenRect>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || (a->min == b->min && a->max == b->max);
+}
+
+bool sameBatch(const engine::UiBatch& a, const engine::UiBatch& b) {
+  return a.texture == b.texture && sameClip(a.clip, b.clip) && a.glyphs == b.glyphs &&
+         std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(), sameVertex);
+}
+
+bool sameScene(const engine::DrawList& a, const engine::DrawList& b) {
+  return a.screen == b.screen && a.camera.view == b.camera.view && a.camera.projection == b.camera.projection &&
+         a.camera.clearColor == b.camera.clearColor && a.camera.found == b.camera.found &&
+         a.light.direction == b.light.direction && a.light.color == b.light.color &&
+         a.light.intensity == b.light.intensity && a.light.ambient == b.light.ambient &&
+         a.meshes.size() == b.meshes.size() && a.ui.size() == b.ui.size();
+}
+
+// The pixels a batch's triangles touch, a pixel wider on each side.
+ScreenBox batchBox(const engine::UiBatch& b) {
+  if (b.vertices.empty()) return {};
+  glm::vec2 lo(b.vertices[0].pos), hi(lo);
+  for (const auto& v : b.vertices) {
+    lo = glm::min(lo, v.pos);
+    hi = glm::max(hi, v.pos);
+  }
+  return {glm::ivec2(glm::floor(lo)) - 1, glm::ivec2(glm::ceil(hi)) + 1};
+}
+
+}  // namespace
+
+void ScreenBox::add(const ScreenBox& o) {
+  if (o.empty()) return;
+  if (empty()) {
+    *this = o;
+    return;
+  }
+  lo = glm::min(lo, o.lo);
+  hi = glm::max(hi, o.hi);
+}
+
+ScreenBox meshOnScreen(const glm::mat4& viewProj, const glm::mat4& model, glm::vec3 lo, glm::vec3 hi,
+                       glm::ivec2 screen) {
+  const ScreenBox whole{{0, 0}, screen};
+  glm::mat4 m = viewProj * model;
+  glm::vec4 corners[8];
+  // Outside the view when every corner lies beyond one of its six sides.
+  int beyond[6] = {0, 0, 0, 0, 0, 0};
+  bool behindEye = false;
+  for (int i = 0; i < 8; ++i) {
+    glm::vec4 p = m * glm::vec4((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z, 1.0f);
+    corners[i] = p;
+    for (int axis = 0; axis < 3; ++axis) {
+      beyond[2 * axis] += p[axis] < -p.w;
+      beyond[2 * axis + 1] += p[axis] > p.w;
+    }
+    behindEye = behindEye || p.w <= 1e-4f;
+  }
+  for (int n : beyond)
+    if (n == 8) return {};
+  if (behindEye) return whole;  // it reaches behind the eye: where it lands is unbounded
+  glm::vec2 ndcLo(1e9f), ndcHi(-1e9f);
+  for (const glm::vec4& p : corners) {
+    glm::vec2 ndc = glm::vec2(p) / p.w;
+    ndcLo = glm::min(ndcLo, ndc);
+    ndcHi = glm::max(ndcHi, ndc);
+  }
+  glm::vec2 size(screen);
+  ScreenBox b{glm::ivec2(glm::floor((glm::max(ndcLo, -1.0f) * 0.5f + 0.5f) * size)) - 1,
+              glm::ivec2(glm::ceil((glm::min(ndcHi, 1.0f) * 0.5f + 0.5f) * size)) + 1};
+  b.lo = glm::max(b.lo, whole.lo);
+  b.hi = glm::min(b.hi, whole.hi);
+  return b;
+}
+
+bool ScreenBox::near(const ScreenBox& o, int gap) const {
+  return lo.x < o.hi.x + gap && o.lo.x < hi.x + gap && lo.y < o.hi.y + gap && o.lo.y < hi.y + gap;
+}
+
+namespace {
+
+// Boxes this close are drawn as one, and past this many the frame is one box: each box
+// sends the shapes under it to the driver again.
+constexpr int kMergeGap = 16;
+constexpr size_t kMostBoxes = 6;
+
+void addBox(Damage& damage, ScreenBox b, const ScreenBox& whole) {
+  b.lo = glm::max(b.lo, whole.lo);
+  b.hi = glm::min(b.hi, whole.hi);
+  if (b.empty()) return;
+  // Merged boxes may now reach others: merge until none is near.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < damage.size(); ++i)
+      if (damage[i].near(b, kMergeGap)) {
+        b.add(damage[i]);
+        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(i));
+        merged = true;
+        break;
+      }
+  }
+  damage.push_back(b);
+  if (damage.size() > kMostBoxes) {
+    ScreenBox all;
+    for (const auto& d : damage) all.add(d);
+    damage = {all};
+  }
+}
+
+}  // namespace
+
+Damage FrameDamage::update(const engine::DrawList& list, const std::vector<ScreenBox>& boxes, glm::ivec2 window) {
+  const ScreenBox whole{{0, 0}, list.screen};
+  Damage damage;
+  if (!have_ || window != lastWindow_ || !sameScene(list, last_) || boxes.size() != lastBoxes_.size()) {
+    if (!whole.empty()) damage = {whole};
+  } else {
+    for (size_t i = 0; i < list.meshes.size(); ++i)
+      if (!sameMesh(list.meshes[i], last_.meshes[i]) || !(boxes[i] == lastBoxes_[i])) {
+        addBox(damage, lastBoxes_[i], whole);
+        addBox(damage, boxes[i], whole);
+      }
+    // The interface lies over the house: a batch that changed is drawn again where it was
+    // and where it is, with the house under it.
+    for (size_t i = 0; i < list.ui.size(); ++i)
+      if (!sameBatch(list.ui[i], last_.ui[i])) {
+        addBox(damage, batchBox(last_.ui[i]), whole);
+        addBox(damage, batchBox(list.ui[i]), whole);
+      }
+  }
+  last_ = list;
+  lastBoxes_ = boxes;
+  lastWindow_ = window;
+  have_ = true;
+  return damage;
+}
+
+}  // namespace desktop

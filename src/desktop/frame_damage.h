@@ -1,0 +1,49 @@
+// What changed on screen since the last frame drawn, so the renderer draws only there
+// and shows the last frame when nothing changed: a still house costs the window next to
+// nothing, and a breathing kitten costs the rectangle round it. Plain data; no GL.
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace desktop {
+
+// A rectangle of screen pixels (origin bottom left), lo inclusive, hi exclusive.
+struct ScreenBox {
+  glm::ivec2 lo{0}, hi{0};
+  bool empty() const { return hi.x <= lo.x || hi.y <= lo.y; }
+  void add(const ScreenBox& o);
+  bool operator==(const ScreenBox& o) const { return lo == o.lo && hi == o.hi; }
+  // True when the two share a pixel, or nearly (two boxes that close are drawn as one).
+  bool near(const ScreenBox& o, int gap = 0) const;
+};
+
+// The rectangles of a frame to draw again, apart from each other: a breathing kitten and
+// a glowing icon far from it are two small rectangles, not one that spans both.
+using Damage = std::vector<ScreenBox>;
+
+// Where a mesh whose own box runs from `lo` to `hi` lands on a screen of `screen` pixels,
+// a pixel wider on each side; the whole screen when part of it lies behind the eye, and
+// empty when all of it lies outside the view (the other rooms).
+ScreenBox meshOnScreen(const glm::mat4& viewProj, const glm::mat4& model, glm::vec3 lo, glm::vec3 hi,
+                       glm::ivec2 screen);
+
+class FrameDamage {
+ public:
+  // The parts of the screen to draw again for `list`, whose meshes land at `boxes` (one
+  // per mesh): everything on the first frame, after forget(), when the screen, the window,
+  // the camera, the light or the list's shape changed; else the old and new places of
+  // what moved or changed. Empty: the last frame still shows what the list shows.
+  Damage update(const engine::DrawList& list, const std::vector<ScreenBox>& boxes, glm::ivec2 window);
+  // The next frame is drawn whole (the window lost its picture, a texture was painted again).
+  void forget() { have_ = false; }
+
+ private:
+  engine::DrawList last_;
+  std::vector<ScreenBox> lastBoxes_;
+  glm::ivec2 lastWindow_{0};
+  bool have_ = false;
+};
+
+}  // namespace desktop
