@@ -25,6 +25,8 @@ class FramePacer {
   bool vsyncTakesEffect() const { return decided_ && vsyncSeen_; }
   // True while the pacer, not the swap, holds the frame rate down.
   bool capping() const { return options_.vsyncAsked && decided_ && !vsyncSeen_; }
+  // One refresh of the display, in seconds.
+  double refreshPeriod() const { return 1.0 / options_.refreshHz; }
   // Seconds to wait (for an event, or for the time to pass) before the next frame begins.
   double waitBefore(double now, Mode mode) const;
   // Records that a frame begins now (after the wait): frames are spaced from beginning to

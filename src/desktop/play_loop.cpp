@@ -216,7 +216,8 @@ int PlayLoop::play() {
       else
         SDL_WaitEventTimeout(nullptr, ms);
     }
-    pacer_.frameBegins(seconds(Clock::now()), m);
+    double began = seconds(Clock::now());
+    pacer_.frameBegins(began, m);
     handleEvents();
     auto now = Clock::now();
     double dt = std::min(std::chrono::duration<double>(now - last_).count(), kMaxFrameTime);
@@ -245,6 +246,11 @@ int PlayLoop::play() {
         auto beforeSwap = Clock::now();
         SDL_GL_SwapWindow(p_.window);
         swapSeconds_ += std::chrono::duration<double>(Clock::now() - beforeSwap).count();
+      } else if (p_.args.vsync) {
+        // No swap waited for the screen: the frame keeps the display's pace by itself,
+        // or a still house under a vsync that takes effect would spin.
+        double left = pacer_.refreshPeriod() - (seconds(Clock::now()) - began);
+        if (left > 0.0005) SDL_Delay(static_cast<Uint32>(left * 1000.0));
       }
     }
     pacer_.frameShown(seconds(Clock::now()), m);
