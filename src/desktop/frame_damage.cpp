@@ -37,8 +37,9 @@ bool sameScene(const engine::DrawList& a, const engine::DrawList& b) {
          a.meshes.size() == b.meshes.size() && a.ui.size() == b.ui.size();
 }
 
-// The pixels a batch's triangles touch, a pixel wider on each side.
-ScreenBox batchBox(const engine::UiBatch& b) {
+}  // namespace
+
+ScreenBox batchOnScreen(const engine::UiBatch& b) {
   if (b.vertices.empty()) return {};
   glm::vec2 lo(b.vertices[0].pos), hi(lo);
   for (const auto& v : b.vertices) {
@@ -47,8 +48,6 @@ ScreenBox batchBox(const engine::UiBatch& b) {
   }
   return {glm::ivec2(glm::floor(lo)) - 1, glm::ivec2(glm::ceil(hi)) + 1};
 }
-
-}  // namespace
 
 void ScreenBox::add(const ScreenBox& o) {
   if (o.empty()) return;
@@ -145,8 +144,8 @@ Damage FrameDamage::update(const engine::DrawList& list, const std::vector<Scree
     // and where it is, with the house under it.
     for (size_t i = 0; i < list.ui.size(); ++i)
       if (!sameBatch(list.ui[i], last_.ui[i])) {
-        addBox(damage, batchBox(last_.ui[i]), whole);
-        addBox(damage, batchBox(list.ui[i]), whole);
+        addBox(damage, batchOnScreen(last_.ui[i]), whole);
+        addBox(damage, batchOnScreen(list.ui[i]), whole);
       }
   }
   last_ = list;

@@ -29,6 +29,9 @@ using Damage = std::vector<ScreenBox>;
 ScreenBox meshOnScreen(const glm::mat4& viewProj, const glm::mat4& model, glm::vec3 lo, glm::vec3 hi,
                        glm::ivec2 screen);
 
+// The pixels an interface batch's triangles touch, a pixel wider on each side.
+ScreenBox batchOnScreen(const engine::UiBatch& b);
+
 class FrameDamage {
  public:
   // The parts of the screen to draw again for `list`, whose meshes land at `boxes` (one

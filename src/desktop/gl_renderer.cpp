@@ -477,8 +477,11 @@ void GlRenderer::drawInterface(const engine::DrawList& list, const Damage& areas
     const auto& b = list.ui[bi];
     if (ranges[bi].second == 0) continue;
     bool bound = false;
+    ScreenBox place = batchOnScreen(b);
     for (const ScreenBox& area : areas) {
-      // Drawn only inside the areas being drawn again, and inside the batch's own clip.
+      // Drawn only inside the areas being drawn again, and inside the batch's own clip; a
+      // batch wholly outside them is not sent to the driver.
+      if (!place.near(area)) continue;
       ScreenBox cut = area;
       if (b.clip) {
         cut.lo = glm::max(cut.lo, glm::ivec2(glm::floor(b.clip->min)));
