@@ -19,6 +19,8 @@ GameRoot::GameRoot() {
   bindMiniGamesOperations();
   bindRidesOperations();
   bindShopsOperations();
+  bindTasksOperations();
+  bindSignInOperations();
 }
 
 GameRoot::~GameRoot() {

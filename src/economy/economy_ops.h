@@ -13,5 +13,8 @@ inline constexpr const char* kWaitSignShow = "WaitSignShow";
 // The jigsaw's own close, reached by name since the jigsaw lives in its own area.
 inline constexpr const char* kCloseJigsaw = "CloseJigsaw";
 inline constexpr const char* kJigsawManager = "JigsawManager";
+// The daily tasks: the main screen's task button, and closing a panel back to the house.
+inline constexpr const char* kShowTaskBtn = "ShowTaskBtn";
+inline constexpr const char* kCloseSignReward = "CloseSignReward";
 
 }  // namespace mp::ops

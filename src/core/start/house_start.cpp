@@ -34,6 +34,7 @@ constexpr const char* kLanguagePairs[][2] = {
     {"Shopping/Right/Food_Btn1/food", "Shopping/Right/Food_Btn1/food_e"},
     {"Shopping/Right/Toy_Btn1/toy", "Shopping/Right/Toy_Btn1/toy_e"},
     {"Task/tt", "Task/tt_e"},
+    {"MainUI/cointool/task/cn", "MainUI/cointool/task/en"},
     {"UnlockHint/tittle", "UnlockHint/tittle_e"},
     {"UnlockHint/btn", "UnlockHint/btn_e"},
     {"Rate/butten/YES", "Rate/butten/YES (1)"},

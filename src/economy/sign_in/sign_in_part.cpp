@@ -2,6 +2,7 @@
 #include "economy/sign_in/sign_in_part.h"
 
 #include "core/game_root.h"
+#include "economy/economy_ops.h"
 #include "engine/core/object.h"
 #include "media/audio/sound_ids.h"
 
@@ -10,6 +11,10 @@ namespace mp {
 namespace {
 constexpr int kPlayRoom = 4;
 }  // namespace
+
+void SignInPart::bindSignInOperations() {
+  root().bind(ops::kCloseSignReward, [this] { CloseSignReward(); });
+}
 
 void SignInPart::StartSignIn() {
   if (engine::Component* sign = root().object().component("SignReward")) sign->callOperation("StartSignReward");

@@ -18,6 +18,9 @@ class SignInPart : public engine::PartOf<GameRoot, SignInPart> {
   bool IsGetSign() const;
   // Creation: the sign-in panel starts, when the scene has it.
   void StartSignIn();
+
+ protected:
+  void bindSignInOperations();
 };
 
 }  // namespace mp

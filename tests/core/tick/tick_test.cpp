@@ -139,9 +139,10 @@ TEST(Timers, TasksAreRedrawnOnceWhenFourOClockPasses) {
   o.localTime = "2026-03-02 03:59:40";
   House h({}, o);
   h.stillRates();
-  EXPECT_NEAR(h.root().timetasks(), 20.0, 0.1);  // set at start: the seconds to 04:00
+  EXPECT_NEAR(h.root().timetasks(), 20.0, 0.1);                          // set at start: the seconds to 04:00
+  const std::string atStart = h.prefs().getString(mp::keys::kTaskTime);  // the first day's draw
   h.tw.wait(19.0);
-  EXPECT_FALSE(h.prefs().hasKey(mp::keys::kTaskTime));
+  EXPECT_EQ(h.prefs().getString(mp::keys::kTaskTime), atStart);
   engine::DateTime four{2026, 3, 2, 4, 0, 0};
   h.tw.wait(1.5);
   const std::string at = h.prefs().getString(mp::keys::kTaskTime);
