@@ -130,6 +130,12 @@ void RoomsPart::ManagerUI(int index) {
   UI_Interface[index]->setActive(true);
 }
 
+bool RoomsPart::panelOpen() const {
+  for (size_t i = 2; i < UI_Interface.size(); ++i)
+    if (UI_Interface[i] && UI_Interface[i]->activeSelf()) return true;
+  return false;
+}
+
 void RoomsPart::CloseMainAll() {
   root().isLockAction(false);
   UI_Interface[0]->setActive(false);

@@ -26,6 +26,8 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   void SelectRoom(int room);
   void SelectToolBar(int rid);
   void ManagerUI(int index);
+  // A panel above the main screen and the tool bar is open (a mini-game, a shop, a dialog).
+  bool panelOpen() const;
   void CloseMainAll();
   void GoToLivingRoom();
   void GoToEatingRoom();

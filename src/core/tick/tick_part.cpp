@@ -140,7 +140,9 @@ void TickPart::freeKitten(int /*step*/) {
   } else if (!specialOfferPanel_->activeSelf() && r.FinishRateShow()) {
     r.ShowRate();
   }
-  if (r.FinishTaskShow()) {
+  // A finished task waits for the open panel to close: the task list would shut the jigsaw
+  // while its reward is still in the popup.
+  if (r.FinishTaskShow() && !r.panelOpen()) {
     r.ShowTask();
     r.FinishTaskShow(false);
   }

@@ -110,6 +110,20 @@ TEST(DailyTasks, ProgressFinishesOnceAndTheClaimPaysOnce) {
   EXPECT_FALSE(h.root().canvasAt("MainUI/cointool/task/point").activeSelf());
 }
 
+TEST(DailyTasks, AFinishedTaskOpensTheListOnceTheOpenPanelCloses) {
+  TestHouse h;
+  h.stillRates();
+  h.root().ManagerUI(2);  // the jigsaw
+  for (int i = 0; i < rowOfType(h, 2).cur_task_count(); ++i) h.root().reportTasks(2);
+  h.tw.frames(2);
+  EXPECT_TRUE(h.root().canvasAt("Jigsaw").activeSelf()) << "the jigsaw stays while its reward waits";
+  EXPECT_TRUE(h.root().FinishTaskShow());
+  h.root().ManagerUI(0);
+  h.tw.frames(2);
+  EXPECT_TRUE(h.root().canvasAt("Task").activeSelf());
+  EXPECT_FALSE(h.root().FinishTaskShow());
+}
+
 TEST(DailyTasks, ReportsDuringTheGuideAreIgnored) {
   SavedGame g;
   g.guideStep = 20;
