@@ -56,6 +56,7 @@ void CatController::update() {
       break;  // scripted or one-shot: no touch is handled
   }
   if (!frameEnds) turnWcDoor(world().time().deltaTime);
+  bathingFrame();
 }
 
 void CatController::careStep(int roomid) {

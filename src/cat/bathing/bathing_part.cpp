@@ -1,16 +1,94 @@
-// The kitten's bath, which the bathing feature fills.
+// The kitten in the bath: its foam bubble groups, and a quick double tap on its head that
+// shakes the head's bubbles off.
 #include "cat/bathing/bathing_part.h"
 
+#include "cat/animation_controller.h"
+#include "cat/bathing/bathepaomo.h"
+#include "cat/bathing/bathing_ops.h"
+#include "cat/bathing/tool_drag.h"
 #include "cat/cat_controller.h"
+#include "cat/rooms/rooms_internal.h"
+#include "core/game_root.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 
 namespace mp {
 
-void BathingPart::bindBathingOperations() {
-  root().bind("ClearAllPaoPao", [this] { ClearAllPaoPao(); });
+namespace {
+
+constexpr const char* kBubbleParent = "MainGame/AllGameObject/Cat/PaoPao";
+constexpr const char* kBubbleParent1 = "MainGame/AllGameObject/Cat/PaoPao1";
+constexpr const char* kHead = "MainGame/AllGameObject/Cat/bath_head";
+// The head shakes for a while before its bubbles start to go.
+constexpr double kShakeDelay = 2.2;
+constexpr int kInTheTub = 30;
+
+// Runs `act` on the bubble group of every child of `parent`; a child without one is a
+// fault of the scene.
+template <class Act>
+void eachGroup(engine::Object& parent, Act act) {
+  for (const auto& child : parent.children()) {
+    bathepaomo* group = child->get<bathepaomo>();
+    if (!group)
+      throw engine::EngineError("\"" + child->path() + "\" is under the kitten's bubbles but is no bubble group");
+    act(*group);
+  }
 }
 
-// Bathing: removes the foam bubbles.
-void BathingPart::ClearAllPaoPao() {}
+}  // namespace
+
+void BathingPart::bindBathingOperations() {
+  root().bind(ops::kClearAllPaoPao, [this] { ClearAllPaoPao(); });
+  root().bind(ops::kClearHeadPaoPao, [this] { ClearHeadPaoPao(); });
+}
+
+engine::Object& BathingPart::PaoPao() {
+  if (!PaoPao_) PaoPao_ = &root().world().at(kBubbleParent);
+  return *PaoPao_;
+}
+
+engine::Object& BathingPart::PaoPao1() {
+  if (!PaoPao1_) PaoPao1_ = &root().world().at(kBubbleParent1);
+  return *PaoPao1_;
+}
+
+void BathingPart::ClearAllPaoPao() {
+  eachGroup(PaoPao(), [](bathepaomo& g) { g.DestroyPaoPao(); });
+  eachGroup(PaoPao1(), [](bathepaomo& g) { g.DestroyPaoPao(); });
+}
+
+void BathingPart::ClearHeadPaoPao() {
+  eachGroup(PaoPao(), [](bathepaomo& g) { g.ClearPaoPao(); });
+}
+
+void BathingPart::bathingFrame() {
+  const bool inTub = root().CatStateAnima == kInTheTub;
+  // Out of the tub the head's wide collider would cover the petting zones of the face.
+  engine::Collider& head = root().world().at(kHead).require<engine::Collider>();
+  if (head.enabled() != inTub) head.setEnabled(inTub);
+  if (inTub && GameRoot::inst && GameRoot::inst->roomid() == kInTheTub) headTap();
+}
+
+void BathingPart::headTap() {
+  engine::World& world = root().world();
+  if (!world.input().pointerWentDown()) return;
+  const auto hit = world.physics().raycastPointer(engine::kUnlimited, ~(1u << kFoamLayer));
+  if (!hit || hit->object->name() != "bath_head") return;
+  AnimationController& anim = rooms::kittenAnimation(root().describe());
+  if (GameRoot::inst->PaoPaoHead() < 1) {
+    anim.play("bathetouch");
+    return;
+  }
+  t2_ = world.time().unscaledTime;
+  if (t2_ - t1_ < kDoubleTap) {
+    anim.play("ClearPaoPao");
+    root().invoke(ops::kClearHeadPaoPao, kShakeDelay);
+  }
+  t1_ = t2_;
+}
+
 // Toys: the kitten walks to its play spot and plays with the toy.
 void BathingPart::testplaytoy(int /*toyId*/) {}
 

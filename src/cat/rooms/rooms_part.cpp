@@ -372,7 +372,9 @@ void RoomsPart::GoToBathtub() {
   ManagerUI(0);
   UI_Interface[0]->setActive(false);
   r.hideBanner();
-  PaoPaoCount = 0;
+  PaoPaoCount_ = 0;
+  // Head bubbles left from the last bath went with its foam.
+  PaoPaoHead_ = 0;
   roomid_ = 30;
   r.trackEvent(events::kRoom4Enter);
 }

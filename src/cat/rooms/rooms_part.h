@@ -63,6 +63,12 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   // The arrival from a mini-game puts the kitten back in the living room.
   void roomid(int room) { roomid_ = room; }
   int uid() const { return uid_; }  // the panel last asked for
+  // The bubbles raised on the kitten and not yet washed off in this bath, and of them the
+  // bubbles on its head.
+  int PaoPaoCount() const { return PaoPaoCount_; }
+  void PaoPaoCount(int n) { PaoPaoCount_ = n; }
+  int PaoPaoHead() const { return PaoPaoHead_; }
+  void PaoPaoHead(int n) { PaoPaoHead_ = n; }
   engine::Object& Rooms(int i) const { return *Rooms_.at(i); }
   engine::Object& Select_State(int i) const { return *Select_State_.at(i); }
   // The sliding tool panel the scene field "tools_loop" names.
@@ -80,7 +86,8 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
  private:
   int roomid_ = 0;
   int uid_ = 0;
-  int PaoPaoCount = 0;
+  int PaoPaoCount_ = 0;
+  int PaoPaoHead_ = 0;
   bool tooltra = false;
   std::array<engine::Object*, 13> UI_Interface{};
   std::array<engine::Object*, 2> ToolBars{};

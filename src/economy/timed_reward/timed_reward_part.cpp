@@ -44,5 +44,7 @@ void TimedRewardPart::GotFishReward() {}
 void TimedRewardPart::GotIceBoxReward() {}
 // Furniture rewards: the alarm clock pays on its cool-down.
 void TimedRewardPart::NaoZhongDing() {}
+// Timed rewards: the bath bubbles' gold on its cool-down.
+void TimedRewardPart::GotBatheReward() {}
 
 }  // namespace mp

@@ -16,6 +16,9 @@ class TimedRewardPart : public engine::PartOf<GameRoot, TimedRewardPart> {
   void GotFishReward();
   void GotIceBoxReward();
   void NaoZhongDing();
+  // Timed rewards: the bath bubbles' gold, paid on its cool-down from the fiftieth bubble
+  // of a bath on.
+  void GotBatheReward();
   // The frame's countdown of the wait.
   void timedRewardCountdown(float dt);
 

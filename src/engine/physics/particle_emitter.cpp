@@ -32,6 +32,9 @@ void ParticleEmitter::configure(const Fields& f) {
   seed_ = static_cast<uint32_t>(s);
   int mask = f.get("collisionMask", -1);
   collisionMask = static_cast<uint32_t>(mask);
+  particleSize = f.get("particleSize", particleSize);
+  if (particleSize < 0) f.fail("particleSize", "must not be negative");
+  particleColor = f.get("particleColor", particleColor);
 }
 
 void ParticleEmitter::awake() {

@@ -52,6 +52,9 @@ class ParticleEmitter : public Component {
   bool looping = true;
   float duration = 5.0f;  // seconds of emission when not looping
   uint32_t collisionMask = 0xFFFFFFFFu;
+  // How the renderer draws each particle: a small round drop (0: not drawn).
+  float particleSize = 0.06f;
+  glm::vec4 particleColor{0.55f, 0.8f, 0.95f, 0.85f};
 
  private:
   void spawn();

@@ -9,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/physics/camera.h"
+#include "engine/physics/particle_emitter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_pose.h"
 #include "engine/render/sprite_painter.h"
@@ -47,6 +48,17 @@ void collectMeshes(const Object& o, const glm::mat4& parent, const ModelPose* po
       if (const Object* s = o.parent()->child(r->textureOf))
         if (const MeshRenderer* sr = s->get<MeshRenderer>()) texture = sr->texture;
     out.meshes.push_back({r->shape, world, r->color, texture, &o});
+  }
+  if (const ParticleEmitter* e = o.get<ParticleEmitter>(); e && e->enabled() && e->particleSize > 0) {
+    // Particles fly in the world, so each drop is placed by its own position alone.
+    MeshShape drop;
+    drop.mesh = "sphere";
+    for (const auto& p : e->particles())
+      out.meshes.push_back({drop,
+                            glm::scale(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(e->particleSize)),
+                            e->particleColor,
+                            {},
+                            &o});
   }
   for (auto& c : o.children()) collectMeshes(*c, world, pose, seconds, out);
 }

@@ -66,10 +66,7 @@ void Driver::click(const std::string& path) {
 void Driver::drag(const std::string& path, float dx, float dy, double seconds) {
   Object& o = world_.at(path);
   if (!o.activeInHierarchy()) throw EngineError("drag " + path + ": the object is not active");
-  glm::vec2 from = screenCentreOf(o);
-  Object* hit = world_.events().hitTest(from);
-  if (!hit) throw EngineError("drag " + path + ": nothing there takes the pointer (no active raycast target)");
-  if (!related(hit, &o)) throw EngineError("drag " + path + ": covered by \"" + hit->path() + "\"");
+  glm::vec2 from = o.hasRect() ? pressOnInterface(o, "drag " + path) : pressOnCollider(o, "drag " + path);
   int steps = std::max(2, static_cast<int>(seconds / frameTime_ + 0.5));
   world_.input().pointerDown(from);
   world_.runFrame(frameTime_);
@@ -81,22 +78,41 @@ void Driver::drag(const std::string& path, float dx, float dy, double seconds) {
   world_.runFrame(frameTime_);
 }
 
-void Driver::tap(const std::string& name) {
-  Collider* collider = world_.physics().findCollider(name);
-  if (!collider) throw EngineError("tap " + name + ": no active collider on an object of that name");
+glm::vec2 Driver::pressOnInterface(Object& o, const std::string& what) {
+  glm::vec2 from = screenCentreOf(o);
+  Object* hit = world_.events().hitTest(from);
+  if (!hit) throw EngineError(what + ": nothing there takes the pointer (no active raycast target)");
+  if (!related(hit, &o)) throw EngineError(what + ": covered by \"" + hit->path() + "\"");
+  return from;
+}
+
+glm::vec2 Driver::pressOnCollider(Object& o, const std::string& what) {
+  Collider* collider = o.get<Collider>();
+  if (!collider || !collider->enabled()) throw EngineError(what + ": the object has no enabled collider to press on");
+  return screenPointOf(*collider, what);
+}
+
+glm::vec2 Driver::screenPointOf(Collider& collider, const std::string& what) {
   Camera* camera = Camera::main(world_);
-  if (!camera) throw EngineError("tap " + name + ": no main camera (an active Camera on \"Main Camera\")");
-  glm::vec3 screen = camera->worldToScreenPoint(collider->worldCenter());
+  if (!camera) throw EngineError(what + ": no main camera (an active Camera on \"Main Camera\")");
+  glm::vec3 screen = camera->worldToScreenPoint(collider.worldCenter());
   glm::vec2 p(screen.x, screen.y);
   glm::vec2 size(world_.screenSize());
   if (screen.z <= 0 || p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y)
-    throw EngineError("tap " + name + ": the collider is not in the main camera's view");
+    throw EngineError(what + ": the collider is not in the main camera's view");
   if (Object* ui = world_.events().hitTest(p))
-    throw EngineError("tap " + name + ": the interface object \"" + ui->path() + "\" covers it");
+    throw EngineError(what + ": the interface object \"" + ui->path() + "\" covers it");
   auto hit = world_.physics().raycast(camera->screenPointToRay(p));
-  if (!hit || hit->collider != collider)
-    throw EngineError("tap " + name + ": the ray through its centre hits \"" +
+  if (!hit || hit->collider != &collider)
+    throw EngineError(what + ": the ray through its centre hits \"" +
                       (hit ? hit->object->path() : std::string("nothing")) + "\" first");
+  return p;
+}
+
+void Driver::tap(const std::string& name) {
+  Collider* collider = world_.physics().findCollider(name);
+  if (!collider) throw EngineError("tap " + name + ": no active collider on an object of that name");
+  glm::vec2 p = screenPointOf(*collider, "tap " + name);
   world_.input().pointerDown(p);
   world_.runFrame(frameTime_);
   world_.input().pointerUp(p);

@@ -8,6 +8,7 @@ namespace engine {
 
 class World;
 class Object;
+class Collider;
 
 class Driver {
  public:
@@ -21,7 +22,8 @@ class Driver {
   // Clicks the interface object at path: pointer down and up at its centre. Throws an
   // EngineError when the object is missing, inactive, or covered by another object.
   void click(const std::string& path);
-  // Drags the interface object at path by (dx, dy) pixels over `seconds`.
+  // Drags the object at path by (dx, dy) pixels over `seconds`: an interface object from
+  // its centre, a 3D object from the screen point of its collider's centre.
   void drag(const std::string& path, float dx, float dy, double seconds = 0.25);
   // Taps the active 3D collider on the object named `name`: pointer down and up at the
   // screen point of its centre. Throws when there is none, or another collider is in front.
@@ -35,6 +37,11 @@ class Driver {
   double frameTime() const { return frameTime_; }
 
  private:
+  // Where a press on the object lands; an EngineError when something else would take it.
+  glm::vec2 pressOnInterface(Object& o, const std::string& what);
+  glm::vec2 pressOnCollider(Object& o, const std::string& what);
+  glm::vec2 screenPointOf(Collider& collider, const std::string& what);
+
   World& world_;
   double frameTime_;
 };

@@ -65,6 +65,8 @@ inline constexpr int kCatVoiceLast = 103;
 // The start screen's own list.
 inline constexpr int kStartButton = 0;
 inline constexpr int kStartScreenButton = 1;
+// The sound desk's own list, played on its one source (PlaySound): the shower's water.
+inline constexpr int kShowerWater = 0;
 
 inline constexpr int kHouseMusic = 0;
 inline constexpr int kPlayRoomMusic = 1;
