@@ -65,9 +65,16 @@ void BathingPart::ClearHeadPaoPao() {
 
 void BathingPart::bathingFrame() {
   const bool inTub = root().CatStateAnima == kInTheTub;
-  // Out of the tub the head's wide collider would cover the petting zones of the face.
-  engine::Collider& head = root().world().at(kHead).require<engine::Collider>();
-  if (head.enabled() != inTub) head.setEnabled(inTub);
+  // Out of the tub the head's wide collider and the foam's triggers would cover the
+  // petting zones, so they answer only in the tub.
+  if (!bathCollidersKnown_ || bathCollidersOn_ != inTub) {
+    root().world().at(kHead).require<engine::Collider>().setEnabled(inTub);
+    auto enable = [inTub](bathepaomo& g) { g.object().require<engine::Collider>().setEnabled(inTub); };
+    eachGroup(PaoPao(), enable);
+    eachGroup(PaoPao1(), enable);
+    bathCollidersKnown_ = true;
+    bathCollidersOn_ = inTub;
+  }
   if (inTub && GameRoot::inst && GameRoot::inst->roomid() == kInTheTub) headTap();
 }
 

@@ -39,6 +39,8 @@ class BathingPart : public engine::PartOf<CatController, BathingPart> {
 
   engine::Object* PaoPao_ = nullptr;
   engine::Object* PaoPao1_ = nullptr;
+  bool bathCollidersKnown_ = false;
+  bool bathCollidersOn_ = false;
   double t1_ = -1e9;
   double t2_ = -1e9;
 };
