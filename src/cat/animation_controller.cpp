@@ -1,6 +1,7 @@
 // Plays the kitten's animation states and shows its wishes.
 #include "cat/animation_controller.h"
 
+#include "cat/house_paths.h"
 #include "core/game_root.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -14,7 +15,6 @@ AnimationController* AnimationController::inst = nullptr;
 namespace {
 constexpr const char* kIdleTag = "idle";
 constexpr const char* kIdleState = "idle0";
-constexpr const char* kCatPath = "AllGameObject/Cat";
 constexpr const char* kFliesBuzz = "46_WenZi";
 constexpr int kPlayRoom = 4;
 
@@ -39,7 +39,7 @@ void AnimationController::awake() {
   inst = this;
   _MainGame = world().findRoot("MainGame");
   if (!_MainGame) throw engine::EngineError(describe() + ": the scene has no root \"MainGame\" for the kitten");
-  Cat = &_MainGame->at(kCatPath);
+  Cat = &_MainGame->at(paths::kCat);
   CatAnim = &Cat->require<engine::Animator>();
   mPlayerSound = Cat->get<PlayerSound>();
 }
@@ -100,7 +100,7 @@ void AnimationController::GoToSpecialState(int special) {
 void AnimationController::CatWantBox(int stateid) {
   _MainGame = world().findRoot("MainGame");
   if (!_MainGame) throw engine::EngineError(describe() + ": the scene has no root \"MainGame\" for the wish bubble");
-  engine::Object& want = _MainGame->at("AllGameObject/Cat/catwant");
+  engine::Object& want = _MainGame->at(paths::kWishBubble);
   want.setActive(true);
   const std::string keep = "state" + std::to_string(stateid);
   for (const auto& c : want.children()) c->setActive(c->name() == keep);

@@ -3,6 +3,7 @@
 // the room, the swing's release; the litter-box door turns in every state.
 #include "cat/cat_controller.h"
 
+#include "cat/house_paths.h"
 #include "cat/rooms/rooms_internal.h"
 #include "core/game_root.h"
 #include "engine/core/world.h"
@@ -26,7 +27,7 @@ CatController::~CatController() {
 
 void CatController::awake() {
   inst = this;
-  if (engine::Object* house = world().findRoot("MainGame")) tarPosition(house->at(rooms::kCatPath).position());
+  if (engine::Object* house = world().findRoot("MainGame")) tarPosition(house->at(paths::kCat).position());
 }
 
 void CatController::onDestroy() {
@@ -43,8 +44,8 @@ void CatController::update() {
       break;
     case 1: {
       engine::Object& house = world().at("MainGame");
-      house.at(rooms::kWishBubble).setActive(false);
-      house.at(rooms::kFlies).setActive(false);
+      house.at(paths::kWishBubble).setActive(false);
+      house.at(paths::kFlies).setActive(false);
       careStep(GameRoot::inst->roomid());
       frameEnds = careStepEndedFrame();
       break;

@@ -6,6 +6,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/kitten_house.h"
 #include "cat/kitten_ops.h"
 #include "cat/rooms/rooms_ops.h"
@@ -42,12 +43,6 @@ constexpr std::pair<const char*, int> kVoiceEvents[] = {
 };
 
 constexpr const char* kLevelUpEffect = "shengjijiemian";
-constexpr const char* kTv = "AllGameObject/living_room/keting/tv_keting";
-constexpr const char* kMicrowaveLight = "AllGameObject/eat_room/chufang/weibolu/Object003";
-constexpr const char* kLivingRoomFurniture = "AllGameObject/living_room/keting";
-constexpr const char* kPillow = "AllGameObject/sleep_room/woshi/Pollow";
-constexpr const char* kTrampolineCats = "AllGameObject/PlayCat/cat_qisi_56_bengchuagn_1_4";
-constexpr const char* kSpeaker = "AllGameObject/living_room/keting/YinXiang";
 
 engine::Object& house(const engine::Component& c) { return kitten::mainGame(c); }
 GameRoot& gameRoot(const engine::Component& c) { return kitten::houseRoot(c); }
@@ -199,25 +194,25 @@ void PetPlayer::CloseWaterCF() {
 }
 
 void PetPlayer::WatchTV() {
-  playFromStart(*this, kTv, "tvding1");
+  playFromStart(*this, paths::kTelevision, "tvding1");
   playGameSound(world(), sound::kWatchTV);
   invoke(ops::kCloseTv, 2.0);
 }
 
-void PetPlayer::CloseTv() { house(*this).at(kTv).require<engine::Animator>().play("Idle", 0); }
+void PetPlayer::CloseTv() { house(*this).at(paths::kTelevision).require<engine::Animator>().play("Idle", 0); }
 
 void PetPlayer::WatchWeiBo() {
-  house(*this).at(kMicrowaveLight).setActive(true);
+  house(*this).at(paths::kMicrowaveLight).setActive(true);
   invoke(ops::kCloseWeiBoLu, 2.0);
   playGameSound(world(), sound::kWeiBo, 8.0f);
   invoke(ops::kCloseOtherCamera, 8.0);
 }
 
-void PetPlayer::CloseWeiBoLu() { house(*this).at(kMicrowaveLight).setActive(false); }
+void PetPlayer::CloseWeiBoLu() { house(*this).at(paths::kMicrowaveLight).setActive(false); }
 
-void PetPlayer::CatPlayFlower() { playFromStart(*this, kLivingRoomFurniture, "PlayFlower"); }
+void PetPlayer::CatPlayFlower() { playFromStart(*this, paths::kLivingRoomFurniture, "PlayFlower"); }
 
-void PetPlayer::Action75() { playFromStart(*this, kPillow, "playit"); }
+void PetPlayer::Action75() { playFromStart(*this, paths::kPillow, "playit"); }
 
 void PetPlayer::Action71() {
   catVoice(*this, sound::kCatIceCreamVoice);
@@ -228,12 +223,12 @@ void PetPlayer::Action71Get() { gameRoot(*this).GotIceBoxReward(); }
 
 void PetPlayer::Action56() {
   catVoice(*this, sound::kCatBedVoice);
-  playFromStart(*this, kTrampolineCats, "Cat_Beng");
+  playFromStart(*this, paths::kTrampolineCats, "Cat_Beng");
 }
 
 void PetPlayer::Action562() {
   catVoice(*this, sound::kCatBedVoice);
-  playFromStart(*this, kTrampolineCats, "Cat_Beng2");
+  playFromStart(*this, paths::kTrampolineCats, "Cat_Beng2");
 }
 
 void PetPlayer::bengchuang(int bengid) {
@@ -303,12 +298,12 @@ void PetPlayer::PlayPetSoundNoStop(const std::string& SoundName) {
 
 void PetPlayer::ShowYinXiangEffect() {
   if (YinXiangEffect) YinXiangEffect->setActive(true);
-  house(*this).at(kSpeaker).require<engine::Animator>().play("yinxiang", 0);
+  house(*this).at(paths::kSpeaker).require<engine::Animator>().play("yinxiang", 0);
 }
 
 void PetPlayer::HideYinXiangEffect() {
   if (YinXiangEffect) YinXiangEffect->setActive(false);
-  house(*this).at(kSpeaker).require<engine::Animator>().play("Idle", 0);
+  house(*this).at(paths::kSpeaker).require<engine::Animator>().play("Idle", 0);
 }
 
 void PetPlayer::CloseSleepEffect() {

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "cat/house_paths.h"
 #include "core/game_root.h"
 #include "economy/coin_arc.h"
 #include "economy/economy_links.h"
@@ -47,7 +48,7 @@ gotgold::gotgold() {
 void gotgold::awake() {
   istouched = false;
   UIRoot = &canvasRoot(world());
-  endposition = &mainGameRoot(world()).at("AllGameObject/living_room/end");
+  endposition = &mainGameRoot(world()).at(paths::kCoinsEnd);
   effecttuowei = &object().at("tuowei");
 }
 

@@ -2,6 +2,7 @@
 // tutorial's gift brings.
 #include "economy/show_effect.h"
 
+#include "cat/house_paths.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
 #include "core/saved_state/saved_keys.h"
@@ -197,15 +198,15 @@ void ShowEffect::CloseEffect() {
     engine::Object& canvas = canvasRoot(world());
     engine::Object& game = mainGameRoot(world());
     canvas.at("Guides").setActive(false);
-    game.at("AllGameObject/GiftBoxEffect/liwuhe/Dummy001/GiftBox/liwuhe").setActive(false);
-    game.at("AllGameObject/GiftBoxEffect/liwuhe").setActive(false);
+    game.at(paths::kGiftBoxModel).setActive(false);
+    game.at(paths::kGiftBoxEffect).setActive(false);
     root.Cat_Play_Value(50);
     root.Cat_Eat_Value(50);
     root.Cat_Bathe_Value(50);
     root.Cat_Shit_Value(50);
     root.Cat_Sleep_Value(50);
     canvas.at("MainUI/cointool/setting/effect").setActive(true);
-    game.at("AllGameObject/living_room/keting/game_machines/effect").setActive(true);
+    game.at(paths::kGameMachinesEffect).setActive(true);
     root.SyncTaskPoint();
     root.SyncMagicPoint();
     root.DiscountOn();

@@ -3,6 +3,7 @@
 #include "minigames/minigames_part.h"
 
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "core/game_root.h"
 #include "core/start/app_cache.h"
 #include "engine/core/resources.h"
@@ -68,7 +69,7 @@ void MiniGamesPart::GoToGameScence() {
   r.roomid(0);
   r.canvasAt("livingroom").setActive(true);
   r.canvasAt("sleeproom").setActive(false);
-  r.mainGame().at("AllGameObject/Cat").setActive(true);
+  r.mainGame().at(paths::kCat).setActive(true);
   r.SelectToolBar(0);
   r.ShowSelectState(0);
   r.playMusic(sound::kHouseMusic, 1);

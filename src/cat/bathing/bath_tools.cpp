@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cat/house_paths.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -13,8 +14,6 @@
 namespace mp {
 
 namespace {
-
-constexpr const char* kWater = "AllGameObject/bath_room/weishengjian/huasa/huasa";
 
 AudioController& soundDesk(const engine::Component& tool) {
   if (!AudioController::inst)
@@ -73,7 +72,7 @@ void movelinyu::awake() {
   BathTool::awake();
   frame = &named(framePath_, "frame");
   // The scene keeps the head hidden until the kitten sits in the tub.
-  water = &_MainGame->at(kWater);
+  water = &_MainGame->at(paths::kShowerWater);
 }
 
 void movelinyu::carry(glm::vec3 followed) {

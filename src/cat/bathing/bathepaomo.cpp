@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cat/house_paths.h"
 #include "core/game_root.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kSponge = "zaojin";
 constexpr const char* kWater = "Particle System";
-constexpr const char* kTubFoam = "AllGameObject/bath_room/weishengjian/yupen/paopao";
 constexpr const char* kCountText = "Canvas/batheroom/Text";
 // Up to this many bubbles a bath's raised bubbles each give a bathe point; from the next
 // one on, a raised bubble pays the bath's reward instead.
@@ -39,7 +39,7 @@ GameRoot& houseOf(const engine::Component& group) {
 void bathepaomo::awake() {
   _GameData = &world().at("GameData");
   _MainGame = &world().at("MainGame");
-  paopao = &_MainGame->at(kTubFoam);
+  paopao = &_MainGame->at(paths::kTubFoam);
   paomos_.clear();
   for (const auto& child : object().children()) paomos_.push_back(child.get());
   DestroyPaoPao();

@@ -7,6 +7,8 @@
 #include "cat/bathing/bathing_ops.h"
 #include "cat/bathing/tool_drag.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
+#include "cat/kitten_house.h"
 #include "cat/rooms/rooms_internal.h"
 #include "core/game_root.h"
 #include "engine/core/log.h"
@@ -18,9 +20,6 @@ namespace mp {
 
 namespace {
 
-constexpr const char* kBubbleParent = "MainGame/AllGameObject/Cat/PaoPao";
-constexpr const char* kBubbleParent1 = "MainGame/AllGameObject/Cat/PaoPao1";
-constexpr const char* kHead = "MainGame/AllGameObject/Cat/bath_head";
 // The head shakes for a while before its bubbles start to go.
 constexpr double kShakeDelay = 2.2;
 constexpr int kInTheTub = 30;
@@ -45,12 +44,12 @@ void BathingPart::bindBathingOperations() {
 }
 
 engine::Object& BathingPart::PaoPao() {
-  if (!PaoPao_) PaoPao_ = &root().world().at(kBubbleParent);
+  if (!PaoPao_) PaoPao_ = &kitten::mainGame(root()).at(paths::kBubbleParent);
   return *PaoPao_;
 }
 
 engine::Object& BathingPart::PaoPao1() {
-  if (!PaoPao1_) PaoPao1_ = &root().world().at(kBubbleParent1);
+  if (!PaoPao1_) PaoPao1_ = &kitten::mainGame(root()).at(paths::kBubbleParent1);
   return *PaoPao1_;
 }
 
@@ -68,7 +67,7 @@ void BathingPart::bathingFrame() {
   // Out of the tub the head's wide collider and the foam's triggers would cover the
   // petting zones, so they answer only in the tub.
   if (!bathCollidersKnown_ || bathCollidersOn_ != inTub) {
-    root().world().at(kHead).require<engine::Collider>().setEnabled(inTub);
+    kitten::mainGame(root()).at(paths::kBathHead).require<engine::Collider>().setEnabled(inTub);
     auto enable = [inTub](bathepaomo& g) { g.object().require<engine::Collider>().setEnabled(inTub); };
     eachGroup(PaoPao(), enable);
     eachGroup(PaoPao1(), enable);

@@ -6,6 +6,7 @@
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
 #include "cat/feeding/feeding_ops.h"
+#include "cat/house_paths.h"
 #include "cat/rooms/rooms_internal.h"
 #include "core/game_root.h"
 #include "engine/anim/animator.h"
@@ -20,7 +21,6 @@ namespace mp {
 namespace {
 
 // Below "MainGame".
-constexpr const char* kKitchen = "AllGameObject/eat_room/chufang/";
 constexpr const char* kFoodModel = "foodmodel";  // the pack shown while bowl food is put out
 constexpr const char* kBigFood = "bigfood";      // the plate model's holder
 constexpr const char* kEffects = "foodtexiao";   // the serving effects
@@ -81,7 +81,7 @@ void FeedingPart::bindFeedingOperations() {
 engine::Object& FeedingPart::kitchen(const char* child) const {
   engine::Object* game = root().world().findRoot("MainGame");
   if (!game) throw engine::EngineError(root().describe() + ": the meal needs the 3D rooms \"MainGame\"");
-  return game->at(std::string(kKitchen) + child);
+  return game->at(std::string(paths::kKitchenFurniture) + child);
 }
 
 void FeedingPart::GoToEatingState() {
@@ -201,7 +201,7 @@ void FeedingPart::feedingFrame() {
       AnimationController& anim = rooms::kittenAnimation(c.describe());
       if (!anim.isIdle()) return;
       anim.play("eatting");
-      c.world().findRoot("MainGame")->at(rooms::kFlies).setActive(false);
+      c.world().findRoot("MainGame")->at(paths::kFlies).setActive(false);
       c.CatAnimaStep = 1;
       if (eatfoodtype != 0)
         c.invoke(ops::kEattingOther, 2.0);

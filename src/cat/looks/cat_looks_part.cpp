@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
@@ -15,7 +16,6 @@ namespace mp {
 
 namespace {
 
-constexpr const char* kCatModel = "MainGame/AllGameObject/Cat/cat_model";
 constexpr const char* kHeadIcon = "Canvas/MainUI/head/head";
 constexpr const char* kBody = "Quillon_Cat_1_body_1";
 constexpr const char* kHead = "Quillon_Cat1_head_1";
@@ -30,6 +30,12 @@ engine::Object* findNamed(engine::Object& under, const std::string& name) {
   return nullptr;
 }
 
+// The kitten's model, when the house has one.
+engine::Object* catModel(engine::World& world) {
+  engine::Object* game = world.findRoot(paths::kMainGame);
+  return game ? game->find(paths::kCatModel) : nullptr;
+}
+
 // The chosen kitten's id, or -1 for a stored value that names none of the three.
 int chosenCat(engine::World& world) {
   int id = world.prefs().getInt(keys::kPlayerCatId);
@@ -38,8 +44,10 @@ int chosenCat(engine::World& world) {
 
 class Dresser {
  public:
-  explicit Dresser(engine::World& world) : world_(world), model_(world.find(kCatModel)) {
-    if (!model_) world_.reportError(std::string("the kitten's looks: no model at \"") + kCatModel + "\"");
+  explicit Dresser(engine::World& world) : world_(world), model_(catModel(world)) {
+    if (!model_)
+      world_.reportError(std::string("the kitten's looks: no model at \"") + paths::kMainGame + "/" + paths::kCatModel +
+                         "\"");
   }
   bool ready() const { return model_ != nullptr; }
   // Whether the coat worn now is a stained one.

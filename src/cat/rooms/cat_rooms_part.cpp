@@ -4,6 +4,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/kitten_house.h"
 #include "cat/rooms/rooms_internal.h"
 #include "cat/rooms/rooms_ops.h"
@@ -64,7 +65,7 @@ void CatRoomsPart::turnWcDoor(double dt) {
 // The kitten's clips do not carry it about, so the bed and the litter box put it in place
 // and the end of their care puts it back where the room stands it.
 void CatRoomsPart::standAt(const char* spot) {
-  engine::Object& box = mainGame(root()).at(rooms::kCatPath);
+  engine::Object& box = mainGame(root()).at(paths::kCat);
   if (spot)
     box.setPosition(mainGame(root()).at(spot).position());
   else
@@ -75,7 +76,7 @@ void CatRoomsPart::standAt(const char* spot) {
 void CatRoomsPart::CatInRooms(glm::vec3 /*catposition*/, glm::vec3 catrotation) {
   // Every room is built around its origin, so the kitten stands there whatever the caller
   // suggests; the walk starts from where it now is.
-  engine::Object& box = mainGame(root()).at(rooms::kCatPath);
+  engine::Object& box = mainGame(root()).at(paths::kCat);
   box.localRotation() = glm::quat(glm::radians(catrotation));
   box.localPosition() = glm::vec3(0.0f);
   root().tarPosition(box.position());
@@ -86,7 +87,7 @@ void CatRoomsPart::EndSpecialState() { rooms::kittenAnimation(root().describe())
 void CatRoomsPart::endStateAnima() {
   root().CatStateAnima = 0;
   root().CatAnimaStep = 0;
-  mainGame(root()).at(rooms::kCatPath).at("cat_body").setActive(true);
+  mainGame(root()).at(paths::kCat).at("cat_body").setActive(true);
   houseRoot(root()).catrest(1);
   rooms::kittenAnimation(root().describe()).special_state = 0;
 }
@@ -108,13 +109,13 @@ void CatRoomsPart::OpenOrCloseWC(engine::Object& newposition) {
 }
 
 void CatRoomsPart::findWcDoor(engine::Object& bathroom) {
-  wc_door = &bathroom.at(rooms::kWcDoor);
-  wc_door_close = &bathroom.at(rooms::kWcDoorClose);
-  wc_door_open = &bathroom.at(rooms::kWcDoorOpen);
+  wc_door = &bathroom.at(paths::bathroom::kWcDoor);
+  wc_door_close = &bathroom.at(paths::bathroom::kWcDoorClose);
+  wc_door_open = &bathroom.at(paths::bathroom::kWcDoorOpen);
 }
 
 void CatRoomsPart::PutCatToWC() {
-  if (!wc_door || !wc_door_close || !wc_door_open) findWcDoor(mainGame(root()).at("AllGameObject/bath_room"));
+  if (!wc_door || !wc_door_close || !wc_door_open) findWcDoor(mainGame(root()).at(paths::kBathRoom));
   if (!iswcdoor_move_) {
     if (iswcdoor_open_) {
       OpenOrCloseWC(*wc_door_close);
@@ -131,7 +132,7 @@ void CatRoomsPart::PutCatToWC() {
 void CatRoomsPart::toiletStep() {
   switch (root().CatAnimaStep) {
     case 0:
-      standAt("AllGameObject/bath_room/weishengjian/wc_spot");
+      standAt(paths::kWcSpot);
       rooms::kittenAnimation(root().describe()).play("gotowc");
       root().invoke(ops::kFinishWc, 8.0);
       root().invoke(ops::kToShitClose, 6.0);
@@ -176,7 +177,7 @@ void CatRoomsPart::sleepStep() {
   switch (root().CatAnimaStep) {
     case 0:
       gettingUp = false;
-      standAt("AllGameObject/sleep_room/woshi/bed_spot");
+      standAt(paths::kBedSpot);
       canvas(root()).at(rooms::kSleepOverlay).setActive(true);
       rooms::kittenAnimation(root().describe()).play("jumpbed");
       root().CatAnimaStep = 1;
@@ -234,10 +235,10 @@ bool CatRoomsPart::inBed() const {
 // The sleep effect and the overlay come back only while the kitten is still in bed: a
 // kitten woken early by a full sleep value or a potion keeps a clear screen.
 void CatRoomsPart::effect_sleep() {
-  if (inBed()) mainGame(root()).at(rooms::kSleepEffect).setActive(true);
+  if (inBed()) mainGame(root()).at(paths::kSleepEffect).setActive(true);
 }
 
-void CatRoomsPart::effect_sleep_close() { mainGame(root()).at(rooms::kSleepEffect).setActive(false); }
+void CatRoomsPart::effect_sleep_close() { mainGame(root()).at(paths::kSleepEffect).setActive(false); }
 
 void CatRoomsPart::CatNotToStand() {
   if (!inBed()) return;

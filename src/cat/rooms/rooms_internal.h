@@ -1,5 +1,5 @@
-// What the room changes and the kitten's care steps share: scene paths, the kitten's
-// parts and the "she is tired" hint.
+// What the room changes and the kitten's care steps share: the canvas's paths, the
+// kitten's parts and the "she is tired" hint.
 #pragma once
 #include <string>
 
@@ -14,17 +14,7 @@ class AnimationController;
 
 namespace rooms {
 
-// Below "MainGame".
-inline constexpr const char* kCatPath = "AllGameObject/Cat";
-inline constexpr const char* kWishBubble = "AllGameObject/Cat/catwant";
-inline constexpr const char* kFlies = "AllGameObject/Cat/cangying";
-inline constexpr const char* kShakeOff = "AllGameObject/Cat/shuaishui";
-inline constexpr const char* kSleepEffect = "AllGameObject/sleep_room/woshi/effect_sleep";
-// Below the bathroom's room branch.
-inline constexpr const char* kWcDoor = "weishengjian/wc_door";
-inline constexpr const char* kWcDoorClose = "weishengjian/wc_door_close";
-inline constexpr const char* kWcDoorOpen = "weishengjian/wc_door_open";
-// On the canvas.
+// On the canvas (the 3D house's paths are in cat/house_paths.h).
 inline constexpr const char* kSleepOverlay = "MainUI/SleepBG";
 inline constexpr const char* kHint = "Hint";
 

@@ -4,6 +4,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/rooms/rooms_internal.h"
 #include "cat/rooms/rooms_ops.h"
 #include "core/game_root.h"
@@ -23,15 +24,6 @@
 namespace mp {
 
 namespace {
-
-constexpr const char* kTelevision = "AllGameObject/living_room/keting/tv_keting";
-constexpr const char* kKitchenWater = "AllGameObject/eat_room/chufang/Cylinder001";
-constexpr const char* kBathroomWater = "weishengjian/Cylinder001";
-constexpr const char* kSponge = "weishengjian/zaojin";
-constexpr const char* kShower = "weishengjian/huasa";
-// Where the scene puts the camera and the kitten for a bath.
-constexpr const char* kBathView = "weishengjian/bathtub_view";
-constexpr const char* kBathSeat = "weishengjian/bathtub_seat";
 
 // Where each room would put the kitten; CatInRooms stands it at the room's origin, which
 // is where this house's rooms are built around.
@@ -169,28 +161,28 @@ void RoomsPart::GoToLivingRoom() {
   roomid_ = 0;
   SelectToolBar(0);
   callIfThere(openlivingdoor, ops::kOpenLivingDoorReset);
-  r.mainGame().at(rooms::kCatPath).setActive(true);
+  r.mainGame().at(paths::kCat).setActive(true);
   r.cat().CatInRooms(kCatSpots[0], glm::vec3(0.0f));
   r.canvasAt("playroom").setActive(false);
   UI_Interface[1]->setActive(false);
   UI_Interface[0]->setActive(true);
   r.canvasAt("MainUI/SuspendAD").setActive(false);
   // The television plays its own clips once the furniture brings them.
-  if (auto* tv = r.mainGame().at(kTelevision).get<engine::Animator>()) tv->play("Idle");
+  if (auto* tv = r.mainGame().at(paths::kTelevision).get<engine::Animator>()) tv->play("Idle");
 }
 
 void RoomsPart::GoToEatingRoom() {
   GameRoot& r = root();
   if (roomid_ == 1) return;
   r.SyncFoodItems();
-  cf_water_uv_ = &r.mainGame().at(kKitchenWater);
+  cf_water_uv_ = &r.mainGame().at(paths::kKitchenWater);
   cf_water_uv_->setActive(false);
   r.canvasAt("MainUI/SuspendAD").setActive(false);
   SelectRoom(1);
   roomid_ = 1;
   r.canvasAt("livingroom").setActive(false);
   r.canvasAt("sleeproom").setActive(false);
-  r.mainGame().at(rooms::kCatPath).setActive(true);
+  r.mainGame().at(paths::kCat).setActive(true);
   SelectToolBar(1);
   r.canvasAt("playroom").setActive(false);
   r.cat().CatInRooms(kCatSpots[1], glm::vec3(0.0f));
@@ -204,7 +196,7 @@ void RoomsPart::GoToSleepRoom() {
   r.canvasAt("MainUI/SuspendAD").setActive(false);
   r.canvasAt("livingroom").setActive(false);
   r.canvasAt("sleeproom").setActive(true);
-  r.mainGame().at(rooms::kCatPath).setActive(true);
+  r.mainGame().at(paths::kCat).setActive(true);
   r.canvasAt("playroom").setActive(false);
   r.cat().CatInRooms(kCatSpots[2], glm::vec3(0.0f));
 }
@@ -215,20 +207,20 @@ void RoomsPart::GoToWcRoom() {
   CatController& cat = r.cat();
   engine::Object& bathroom = *Rooms_[3];
   cat.findWcDoor(bathroom);
-  wc_water_uv_ = &bathroom.at(kBathroomWater);
+  wc_water_uv_ = &bathroom.at(paths::bathroom::kWater);
   SelectRoom(3);
   r.canvasAt("MainUI/SuspendAD").setActive(false);
   roomid_ = 3;
   r.canvasAt("livingroom").setActive(false);
   r.canvasAt("sleeproom").setActive(false);
-  r.mainGame().at(rooms::kCatPath).setActive(true);
+  r.mainGame().at(paths::kCat).setActive(true);
   wc_water_uv_->setActive(false);
   if (AudioController::inst) AudioController::inst->SoundStop();
   // Out of the tub the sponge and the shower rest; the litter-box door answers.
-  setCollider(bathroom.at(kSponge), false);
-  setCollider(bathroom.at(kShower), false);
-  bathroom.at(kShower).setActive(false);
-  setCollider(bathroom.at(rooms::kWcDoor), true);
+  setCollider(bathroom.at(paths::bathroom::kSponge), false);
+  setCollider(bathroom.at(paths::bathroom::kShower), false);
+  bathroom.at(paths::bathroom::kShower).setActive(false);
+  setCollider(bathroom.at(paths::bathroom::kWcDoor), true);
   r.canvasAt("batheroom").setActive(false);
   ManagerUI(0);
   if (cat.CatStateAnima == 30) {
@@ -236,7 +228,7 @@ void RoomsPart::GoToWcRoom() {
     restoreRoomCamera();
     UI_Interface[0]->setActive(true);
     rooms::kittenAnimation(r.describe()).play("endbathe");
-    r.mainGame().at(rooms::kShakeOff).setActive(true);
+    r.mainGame().at(paths::kShakeOff).setActive(true);
     cat.ClearAllPaoPao();
     r.invoke(ops::kEndBatheToWC, 3.0);
   }
@@ -257,7 +249,7 @@ void RoomsPart::GoToPlayRoom() {
   }
   // Too sleepy to play: the kitten stays and the hint suggests a potion.
   rooms::kittenAnimation(r.describe()).play("nottoeat");
-  r.mainGame().at(rooms::kWishBubble).setActive(false);
+  r.mainGame().at(paths::kWishBubble).setActive(false);
   r.invoke(ops::kEndSpecialState, 4.0);
   r.cat().CatStateAnima = 0;
   rooms::showTiredHint(r.world(), r.canvas(), false);
@@ -269,7 +261,7 @@ void RoomsPart::WaitGoToPlayRoom() {
   SelectRoom(4);
   r.canvasAt("livingroom").setActive(false);
   r.canvasAt("sleeproom").setActive(false);
-  r.mainGame().at(rooms::kCatPath).setActive(true);
+  r.mainGame().at(paths::kCat).setActive(true);
   roomid_ = 4;
   r.cat().CatInRooms(kCatSpots[4], glm::vec3(0.0f));
   rooms::kittenAnimation(r.describe()).GoToSpecialState(0);
@@ -317,7 +309,7 @@ void RoomsPart::PlayEndToLive() {
   GoToLivingRoom();
   r.playSound(sound::kPanelClose);
   r.playMusic(sound::kHouseMusic, 1.0f);
-  r.mainGame().at(rooms::kCatPath).require<engine::Animator>().play("idle0");
+  r.mainGame().at(paths::kCat).require<engine::Animator>().play("idle0");
   happyplayend();
   r.showBanner();
 }
@@ -351,19 +343,19 @@ void RoomsPart::GoToBathtub() {
     cameraRotation = camObj.rotation();
     cameraFieldOfView = camera.fieldOfView;
   }
-  const engine::Object& view = bathroom.at(kBathView);
+  const engine::Object& view = bathroom.at(paths::bathroom::kBathView);
   camObj.setPosition(view.position());
   camObj.setRotation(view.rotation());
-  r.mainGame().at(rooms::kWishBubble).setActive(false);
+  r.mainGame().at(paths::kWishBubble).setActive(false);
   cat.ClearAllPaoPao();
-  engine::Object& kitten = r.mainGame().at(rooms::kCatPath);
-  kitten.setPosition(bathroom.at(kBathSeat).position());
+  engine::Object& kitten = r.mainGame().at(paths::kCat);
+  kitten.setPosition(bathroom.at(paths::bathroom::kBathSeat).position());
   rooms::kittenAnimation(r.describe()).play("batheidle");
   // In the tub the sponge and the shower answer and the litter-box door rests.
-  bathroom.at(kShower).setActive(true);
-  setCollider(bathroom.at(kSponge), true);
-  setCollider(bathroom.at(kShower), true);
-  setCollider(bathroom.at(rooms::kWcDoor), false);
+  bathroom.at(paths::bathroom::kShower).setActive(true);
+  setCollider(bathroom.at(paths::bathroom::kSponge), true);
+  setCollider(bathroom.at(paths::bathroom::kShower), true);
+  setCollider(bathroom.at(paths::bathroom::kWcDoor), false);
   cat.CatStateAnima = 30;
   r.canvasAt("livingroom").setActive(false);
   r.canvasAt("sleeproom").setActive(false);
@@ -390,7 +382,7 @@ void RoomsPart::restoreRoomCamera() {
 void RoomsPart::BatheToWC() {
   GameRoot& r = root();
   restoreRoomCamera();
-  r.mainGame().at(rooms::kCatPath).setPosition(glm::vec3(0.0f));
+  r.mainGame().at(paths::kCat).setPosition(glm::vec3(0.0f));
   GoToWcRoom();
   r.showBanner();
 }
@@ -398,7 +390,7 @@ void RoomsPart::BatheToWC() {
 void RoomsPart::EndBatheToWC() {
   GameRoot& r = root();
   r.cat().CatStateAnima = 0;
-  r.mainGame().at(rooms::kShakeOff).setActive(false);
+  r.mainGame().at(paths::kShakeOff).setActive(false);
   rooms::kittenAnimation(r.describe()).special_state = 0;
 }
 

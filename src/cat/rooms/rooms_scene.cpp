@@ -1,6 +1,7 @@
 // The rooms' objects in the house scene, and the five need icons that lead the kitten to
 // the room where its need is met.
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/rooms/rooms_part.h"
 #include "core/game_root.h"
 #include "engine/core/fields.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr const char* kPanels[13] = {"MainUI",     "toolbar",    "Jigsaw",    "TimeReward", "MagicCat",
                                      "Task",       "Setting",    "Shopping",  "Photo",      "Fitting Room",
                                      "Furnitures", "SignReward", "LittleGame"};
-constexpr const char* kRooms[5] = {"AllGameObject/living_room", "AllGameObject/eat_room", "AllGameObject/sleep_room",
-                                   "AllGameObject/bath_room", "AllGameObject/play_room"};
 constexpr const char* kSelectMarks[5] = {"MainUI/play/select", "MainUI/eat/select", "MainUI/shit/select",
                                          "MainUI/bathe/select", "MainUI/sleep/select"};
 constexpr const char* kNeedIcons[5] = {"MainUI/play", "MainUI/eat", "MainUI/sleep", "MainUI/bathe", "MainUI/shit"};
@@ -40,7 +39,7 @@ void RoomsPart::bindRoomsScene() {
   for (int i = 0; i < 13; ++i) UI_Interface[i] = &r.canvasAt(kPanels[i]);
   ToolBars[0] = &r.canvasAt("toolbar/plays");
   ToolBars[1] = &r.canvasAt("toolbar/foods");
-  for (int i = 0; i < 5; ++i) Rooms_[i] = &r.mainGame().at(kRooms[i]);
+  for (int i = 0; i < 5; ++i) Rooms_[i] = &r.mainGame().at(paths::kRooms[i]);
   for (int i = 0; i < 5; ++i) Select_State_[i] = &r.canvasAt(kSelectMarks[i]);
   const std::array<void (RoomsPart::*)(), 5> handlers = {&RoomsPart::OnPlayIcon, &RoomsPart::OnEatIcon,
                                                          &RoomsPart::OnSleepIcon, &RoomsPart::OnBatheIcon,
@@ -93,7 +92,7 @@ void RoomsPart::OnBatheIcon() {
   r.playSound(sound::kButton);
   if (r.Cat_Bathe_Value() < 20) {
     GoToBathtub();
-    r.mainGame().at("AllGameObject/Cat/cangying").setActive(false);
+    r.mainGame().at(paths::kFlies).setActive(false);
     r.cat().ClearAllPaoPao();
   }
   r.showNeedText(kBathe);

@@ -4,6 +4,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/kitten_house.h"
 #include "cat/kitten_ops.h"
 #include "cat/rooms/rooms_internal.h"
@@ -41,14 +42,6 @@ constexpr std::pair<const char*, const char*> kPettingZones[] = {
     {"BrowBox", "touchhead"},  {"BeardBox", "TouchBrow"},        {"cat_body", "touchbody"},
     {"cat_tail", "touchtail"}, {"LeftHandBox", "TouchLeftFoot"}, {"RightHandBox", "TouchRightFoot"},
 };
-
-constexpr const char* kPlant = "AllGameObject/living_room/keting/lvflower";
-constexpr const char* kFishTank = "AllGameObject/living_room/keting/Fish_Animation";
-constexpr const char* kUmbrella = "AllGameObject/living_room/keting/Yusan";
-constexpr const char* kJuicer = "AllGameObject/eat_room/chufang/zhazhiji";
-constexpr const char* kIceCream = "AllGameObject/eat_room/chufang/bingjilinji";
-constexpr const char* kFlyApple = "AllGameObject/eat_room/chufang/flyapple";
-constexpr const char* kBedroomFlower = "AllGameObject/sleep_room/woshi/woshiflower";
 
 }  // namespace
 
@@ -104,7 +97,7 @@ bool CatTouchPart::refuseWhenUrgent(bool endSpecialLater) {
 
 void CatTouchPart::intoTheTub() {
   houseRoot(root()).GoToBathtub();
-  mainGame(root()).at(rooms::kFlies).setActive(false);
+  mainGame(root()).at(paths::kFlies).setActive(false);
   root().ClearAllPaoPao();
 }
 
@@ -218,7 +211,7 @@ void CatTouchPart::buildTouchTable() {
     return false;
   };
   t["lvflower"] = [&c, anim, busy](const engine::RaycastHit&) {
-    engine::Animator& plant = furniture(c, kPlant);
+    engine::Animator& plant = furniture(c, paths::kPlant);
     if (plant.isName("PlayFlower")) return true;
     plant.play("PlayFlower", 0);
     anim().play("PlayFlower");
@@ -226,7 +219,7 @@ void CatTouchPart::buildTouchTable() {
     return false;
   };
   t["Fish_Animation"] = [&c, house](const engine::RaycastHit&) {
-    engine::Animator& tank = furniture(c, kFishTank);
+    engine::Animator& tank = furniture(c, paths::kFishTank);
     if (tank.isName("jump")) return true;
     tank.play("jump", 0);
     playGameSound(c.world(), sound::kCatJump);
@@ -256,27 +249,27 @@ void CatTouchPart::buildTouchTable() {
   };
   t["zhazhiji"] = [&c, anim, busy](const engine::RaycastHit&) {
     busy(103);
-    furniture(c, kJuicer).play("zhazhi", 0);
+    furniture(c, paths::kJuicer).play("zhazhi", 0);
     playGameSound(c.world(), sound::kJuicer);
     anim().play("LookZha");
     return false;
   };
   t["bingjilinji"] = [&c](const engine::RaycastHit&) {
-    furniture(c, kIceCream).play("CreatIceCream", 0);
+    furniture(c, paths::kIceCream).play("CreatIceCream", 0);
     playGameSound(c.world(), sound::kIceCream);
     return false;
   };
   t["flyapple"] = [&c](const engine::RaycastHit&) {
-    furniture(c, kFlyApple).play("flyapple", 0, 0.0f);
+    furniture(c, paths::kFlyApple).play("flyapple", 0, 0.0f);
     playGameSound(c.world(), sound::kFlyingApple);
     return false;
   };
   t["woshiflower"] = [&c](const engine::RaycastHit&) {
-    furniture(c, kBedroomFlower).play("woshiflower", 0, 0.0f);
+    furniture(c, paths::kBedroomFlower).play("woshiflower", 0, 0.0f);
     return false;
   };
   t["Quillon_keting_san_1"] = [&c](const engine::RaycastHit&) {
-    furniture(c, kUmbrella).play("yusan", 0, 0.0f);
+    furniture(c, paths::kUmbrella).play("yusan", 0, 0.0f);
     return false;
   };
   t["bingxiang"] = [&c](const engine::RaycastHit&) {

@@ -5,6 +5,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/kitten_ops.h"
 #include "cat/rooms/rooms_internal.h"
 #include "engine/core/log.h"
@@ -23,7 +24,7 @@ engine::Object& kittenBox(CatController& c) {
   engine::Object* house = c.world().findRoot("MainGame");
   if (!house)
     throw engine::EngineError(c.describe() + ": the scene has no root \"MainGame\" for the kitten to walk in");
-  return house->at(rooms::kCatPath);
+  return house->at(paths::kCat);
 }
 
 // The kitten's model looks toward -z (at the camera when it stands unturned), so that is
