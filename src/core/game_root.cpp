@@ -21,6 +21,7 @@ GameRoot::GameRoot() {
   bindShopsOperations();
   bindTasksOperations();
   bindSignInOperations();
+  bindAdvertsOperations();
 }
 
 GameRoot::~GameRoot() {

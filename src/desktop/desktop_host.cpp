@@ -23,10 +23,10 @@ namespace {
 
 // Adverts, the store page and other apps do not exist here: these calls need no answer.
 const std::set<std::string, std::less<>> kSilentMethods = {
-    method::showBannerAD,     method::hideBannerAD, method::ShowAdInterstitial, method::showSuccessAdBegin,
-    method::showSuccessAdEnd, method::PlayVideo,    method::playRewardVideo,    method::showNativeAd,
-    method::hideNativeAd,     method::showOptAD,    method::hideOptAD,          method::More,
-    method::showOffer,        method::comment,      method::queryPurchasesInApp};
+    method::showBannerAD,       method::hideBannerAD, method::ShowAdInterstitial, method::showSuccessAdBegin,
+    method::showSuccessAdEnd,   method::showNativeAd, method::hideNativeAd,       method::showOptAD,
+    method::hideOptAD,          method::More,         method::showOffer,          method::comment,
+    method::queryPurchasesInApp};
 
 bool sameContent(const fs::path& a, const fs::path& b) {
   std::error_code ec;
@@ -57,7 +57,13 @@ void DesktopHost::answer(const std::string& object, const std::string& operation
 void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
   auto arg = [&](size_t i) { return i < args.size() ? args[i] : std::string(); };
   if (method == method::IsHaveVideo) {
-    answer(kCallbackObject, reply::IsHaveVideoCallBack, "0");  // never a video to offer
+    // The game asks with the video's id ("1" a doubled reward, "2" the advert icon) and
+    // hears it back when a video is ready; "0" says there is none.
+    answer(kCallbackObject, reply::IsHaveVideoCallBack, video_ ? arg(0) : "0");
+  } else if (method == method::PlayVideo) {
+    playVideo(reply::PlayVideoCallBack);
+  } else if (method == method::playRewardVideo) {
+    playVideo(reply::PlayVideoSuspendCallback);
   } else if (method == method::IsNativeShow) {
     answer(kCallbackObject, reply::IsNativeCallBack, "false");
   } else if (method == method::HasMore) {
@@ -124,6 +130,17 @@ bool DesktopHost::copyToAlbum(const std::string& path) {
     return false;
   }
   return true;
+}
+
+void DesktopHost::playVideo(const char* watchedAnswer) {
+  if (!video_) {
+    logWarning("desktop host: a video was asked for, but this build has none to play");
+    return;
+  }
+  if (video_())
+    answer(kCallbackObject, watchedAnswer);
+  else
+    engine::logInfo("desktop host: the video was cancelled; no reward");
 }
 
 void DesktopHost::purchase(const std::vector<std::string>& args) {

@@ -1,7 +1,7 @@
-// The host activity of the desktop: a phone without adverts. No video and no native
-// advert is ever ready, analytics events go to <data folder>/analytics.jsonl, sharing and
-// the album copy a photo of the data folder's photo folder into <data folder>/album/, and
-// a store purchase is confirmed only by the desktop's own purchase step.
+// The host activity of the desktop: a phone without adverts. No native advert is ever
+// ready, and a rewarded video only with the test store (a card stands in for it), analytics events go to <data
+// folder>/analytics.jsonl, sharing and the album copy a photo of the data folder's photo folder into <data
+// folder>/album/, and a store purchase is confirmed only by the desktop's own purchase step.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -32,6 +32,10 @@ class DesktopHost : public engine::HostActivity {
   void setClock(std::function<double()> now) { now_ = std::move(now); }
   // Set by the window. Without it the store answers that purchases are not available.
   void setPurchaseStep(PurchaseStep step) { purchase_ = std::move(step); }
+  // Set by the window with the test store: a rewarded video is then always ready, and
+  // playing one asks the player to finish it (true) or to cancel it. Without it no video
+  // is ever ready.
+  void setVideoStep(std::function<bool()> step) { video_ = std::move(step); }
   // The host's decision to leave the app (the back key on the start screen).
   void setQuitStep(std::function<void()> quit) { quit_ = std::move(quit); }
   // The root object of the start screen, which receives the answer to "HasMore".
@@ -54,11 +58,14 @@ class DesktopHost : public engine::HostActivity {
   // a photo of the photo folder.
   bool copyToAlbum(const std::string& path);
   void purchase(const std::vector<std::string>& args);
+  // Plays the stand-in video; the answer goes out only when the player finished it.
+  void playVideo(const char* watchedAnswer);
 
   std::filesystem::path dataFolder_;
   MessageSink sink_;
   std::function<double()> now_;
   PurchaseStep purchase_;
+  std::function<bool()> video_;
   std::function<void()> quit_;
   std::string startScreen_ = "Canvas - Loading";
   std::set<std::string> unknownReported_;

@@ -62,7 +62,10 @@ StoreDialog::StoreDialog(Overlay& overlay, DesktopHost& host, const std::filesys
     engine::logError(e.what());
     overlay_.notice(words(Words::SettingsBroken, chinese_), 10.0);
   }
-  if (testStore_) desktop_.setPurchaseStep([this](const std::string& id) { return confirm(id); });
+  if (testStore_) {
+    desktop_.setPurchaseStep([this](const std::string& id) { return confirm(id); });
+    desktop_.setVideoStep([this] { return watchVideo(); });
+  }
 }
 
 StoreDialog::~StoreDialog() = default;
@@ -74,19 +77,30 @@ bool StoreDialog::confirm(const std::string& productId) {
     engine::logError("a purchase was asked for without a product id; nothing was bought");
     return false;
   }
-  bool bought = false, answered = false;
   engine::logInfo("the test shop asks whether to buy " + productId);
-  overlay_.dialog(words(Words::TestStoreTitle, chinese_), words(Words::TestStoreBody, chinese_),
-                  {{words(Words::Buy, chinese_),
+  return ask(words(Words::TestStoreTitle, chinese_), words(Words::TestStoreBody, chinese_), words(Words::Buy, chinese_),
+             words(Words::Cancel, chinese_));
+}
+
+bool StoreDialog::watchVideo() {
+  engine::logInfo("the test shop stands in for a rewarded video");
+  return ask(words(Words::VideoTitle, chinese_), words(Words::VideoBody, chinese_), words(Words::FinishVideo, chinese_),
+             words(Words::Cancel, chinese_));
+}
+
+bool StoreDialog::ask(const char* title, const char* body, const char* yes, const char* no) {
+  bool chosen = false, answered = false;
+  overlay_.dialog(title, body,
+                  {{yes,
                     [&] {
-                      bought = true;
+                      chosen = true;
                       answered = true;
                     }},
-                   {words(Words::Cancel, chinese_), [&] { answered = true; }}});
+                   {no, [&] { answered = true; }}});
   while (!answered && pump_()) {
   }
-  if (!answered) overlay_.back();  // the window closed: nothing is bought
-  return bought;
+  if (!answered) overlay_.back();  // the window closed: the answer is no
+  return chosen;
 }
 
 }  // namespace desktop

@@ -1,8 +1,9 @@
 // The store on the desktop. This build sells nothing: a purchase request is answered by a
-// plain notice that purchases are not available. With the test store switched on
-// (MEADOWPURRS_TEST_STORE=1, or "testStore": true in settings.json in the data folder) the
-// window shows its own confirmation card, and only a confirmed purchase reaches the game,
-// with the exact product id it asked for.
+// plain notice that purchases are not available, and no rewarded video is ever ready. With
+// the test store switched on (MEADOWPURRS_TEST_STORE=1, or "testStore": true in
+// settings.json in the data folder) the window shows its own confirmation card, and only a
+// confirmed purchase reaches the game, with the exact product id it asked for; a rewarded
+// video is a card saying a video would play there, which the player finishes or cancels.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,8 @@ class StoreDialog {
 
   // The test store's confirmation: true when the player chose to buy.
   bool confirm(const std::string& productId);
+  // The test store's stand-in for a rewarded video: true when the player finished it.
+  bool watchVideo();
 
  private:
   class Shown;
@@ -37,6 +40,9 @@ class StoreDialog {
   bool chinese_;
   bool testStore_ = false;
   std::unique_ptr<Shown> shown_;
+
+  // Shows a card with two answers and waits for one (false when the window closes).
+  bool ask(const char* title, const char* body, const char* yes, const char* no);
 };
 
 // Whether the test store is switched on for this data folder; a settings.json that cannot

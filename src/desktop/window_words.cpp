@@ -81,6 +81,13 @@ Pair pairOf(Words id) {
       return {"Buy", "购买"};
     case Words::Cancel:
       return {"Cancel", "取消"};
+    case Words::VideoTitle:
+      return {"Reward video", "奖励视频"};
+    case Words::VideoBody:
+      return {"A short video would play here. This test version shows none: finish it to get the reward.",
+              "这里会播放一段小视频。这个测试版本不放视频：点“看完了”就能领取奖励。"};
+    case Words::FinishVideo:
+      return {"Finish the video", "看完了"};
   }
   return {"", ""};
 }

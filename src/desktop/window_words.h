@@ -33,6 +33,10 @@ enum class Words {
   TestStoreBody,
   Buy,
   Cancel,
+  // The test store's stand-in for a rewarded video.
+  VideoTitle,
+  VideoBody,
+  FinishVideo,
 };
 
 const char* words(Words id, bool chinese);

@@ -189,8 +189,8 @@ void GamePay::IsHaveVideoCallBack(const std::string& str) {
 }
 
 void GamePay::PlayVideoCallBack() {
-  if (hooks.MagicDoubleReward)
-    hooks.MagicDoubleReward();
+  if (hooks.PlayVideoCallBack)
+    hooks.PlayVideoCallBack();
   else
     missingHook(host::answer::PlayVideoCallBack);
 }

@@ -29,8 +29,9 @@ struct GamePayHooks {
   std::function<void(bool)> setBannerAD;
   // Ad placements: the answer to IsHaveVideo ("1", "2" or anything else).
   std::function<void(const std::string&)> IsHaveVideoCallBack;
-  // The lottery's double prize after a watched video.
-  std::function<void()> MagicDoubleReward;
+  // A rewarded video was watched to its end: the adverts pay the reward it was offered for
+  // (the lottery's double prize, the sign-in's double reward).
+  std::function<void()> PlayVideoCallBack;
   // The reward popup with count gold (ShowGotGoldBox).
   std::function<void(int count, int playcount)> ShowGotGoldBox;
   // Return panels: whether a native advert is ready ("true" or anything else).

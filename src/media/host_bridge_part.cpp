@@ -24,6 +24,12 @@ void HostBridgePart::linkHostBridge() {
     GameRoot::inst->SyncFoodItems();
     GameRoot::inst->SyncToyCount();
   };
+  hooks.IsHaveVideoCallBack = [](const std::string& str) {
+    if (GameRoot::inst) GameRoot::inst->IsHaveVideoCallBack(str);
+  };
+  hooks.PlayVideoCallBack = [] {
+    if (GameRoot::inst) GameRoot::inst->PlayVideoCallBack();
+  };
 }
 
 void HostBridgePart::unlinkHostBridge() {
@@ -33,6 +39,8 @@ void HostBridgePart::unlinkHostBridge() {
   pay->hooks.isBannerAD = nullptr;
   pay->hooks.setBannerAD = nullptr;
   pay->hooks.SyncAfterPurchase = nullptr;
+  pay->hooks.IsHaveVideoCallBack = nullptr;
+  pay->hooks.PlayVideoCallBack = nullptr;
 }
 
 }  // namespace mp

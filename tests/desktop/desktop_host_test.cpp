@@ -70,6 +70,23 @@ TEST_F(DesktopHostTest, AnswersLikeAPhoneWithoutAdverts) {
   EXPECT_EQ(answers, expected);
 }
 
+TEST_F(DesktopHostTest, TheTestStoresVideoPaysOnlyWhenThePlayerFinishesIt) {
+  std::vector<bool> finishes{true, false, true};
+  size_t shownCards = 0;
+  host->setVideoStep([&] { return finishes.at(shownCards++); });
+  host->call("IsHaveVideo", {"1"});
+  host->call("IsHaveVideo", {"2"});
+  host->call("PlayVideo", {});        // finished
+  host->call("PlayVideo", {});        // cancelled: no answer
+  host->call("playRewardVideo", {});  // the advert icon's video, finished
+  std::vector<Answer> expected{{"AndroidCallBack", "IsHaveVideoCallBack", "1"},
+                               {"AndroidCallBack", "IsHaveVideoCallBack", "2"},
+                               {"AndroidCallBack", "PlayVideoCallBack", ""},
+                               {"AndroidCallBack", "PlayVideoSuspendCallback", ""}};
+  EXPECT_EQ(answers, expected);
+  EXPECT_EQ(shownCards, 3u);
+}
+
 TEST_F(DesktopHostTest, AnalyticsAreAppendedAsJsonLines) {
   host->call("trackEvent", {"376lad", ""});
   host->call("trackEvent", {"tok \"quoted\"\n", "0.99"});

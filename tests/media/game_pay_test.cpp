@@ -199,7 +199,7 @@ TEST_F(GamePayTest, VideoOfferAndAdvertAnswersReachTheirHooks) {
   std::vector<std::pair<int, int>> boxes;
   pay->hooks.IsHaveVideoCallBack = [&](const std::string& s) { seen.push_back("video:" + s); };
   pay->hooks.IsNativeCallBack = [&](const std::string& s) { seen.push_back("native:" + s); };
-  pay->hooks.MagicDoubleReward = [&] { seen.push_back("double"); };
+  pay->hooks.PlayVideoCallBack = [&] { seen.push_back("double"); };
   pay->hooks.SyncPhotoCallback = [&] { seen.push_back("album"); };
   pay->hooks.PicturePath = [&](const std::string& s) { seen.push_back("path:" + s); };
   pay->hooks.Quit = [&] { seen.push_back("quit"); };
