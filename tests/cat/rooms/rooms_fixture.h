@@ -20,6 +20,9 @@
 
 namespace rooms_test {
 
+// The analytics token of an interstitial shown (content/eventtokens.json).
+inline constexpr const char* kInterstitialShown = "uvp0bv";
+
 struct Needs {
   int play = 80, eat = 80, sleep = 80, bathe = 80, shit = 80;
 };
@@ -45,10 +48,12 @@ class RoomHouse {
     return out;
   }
   // Analytics tokens sent since the last look.
+  // The rooms' own events; the interstitial that every second room button shows reports
+  // its advert apart.
   std::vector<std::string> events() {
     std::vector<std::string> out;
     for (const auto& c : tw.host().takeCalls())
-      if (c.method == "trackEvent") out.push_back(c.args.at(0));
+      if (c.method == "trackEvent" && c.args.at(0) != rooms_test::kInterstitialShown) out.push_back(c.args.at(0));
     return out;
   }
   std::string catState() { return anim().CatAnim->currentStateName(); }
