@@ -18,6 +18,7 @@ CatController::CatController() {
   bindLooksOperations();
   bindBathingOperations();
   bindFurnitureOperations();
+  bindToyOperations();
   bindFeedingOperations();
 }
 
@@ -27,6 +28,7 @@ CatController::~CatController() {
 
 void CatController::awake() {
   inst = this;
+  prepareToys();
   if (engine::Object* house = world().findRoot("MainGame")) tarPosition(house->at(paths::kCat).position());
 }
 
@@ -70,6 +72,9 @@ void CatController::careStep(int roomid) {
       break;
     case 3:
       toiletStep();
+      break;
+    case 4:
+      toysStep();
       break;
     default:
       break;  // the sofa and the toys step here as they land

@@ -9,6 +9,7 @@
 #include "cat/looks/cat_looks_part.h"
 #include "cat/rooms/cat_rooms_part.h"
 #include "cat/touch/cat_touch_part.h"
+#include "cat/toys/toys_part.h"
 #include "cat/walk/cat_walk_part.h"
 #include "engine/core/component.h"
 
@@ -25,7 +26,8 @@ class CatController : public engine::Component,
                       public CatLooksPart,
                       public BathingPart,
                       public FurniturePart,
-                      public FeedingPart {
+                      public FeedingPart,
+                      public ToysPart {
   MP_COMPONENT(CatController)
 
  public:

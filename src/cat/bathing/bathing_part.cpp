@@ -95,7 +95,4 @@ void BathingPart::headTap() {
   t1_ = t2_;
 }
 
-// Toys: the kitten walks to its play spot and plays with the toy.
-void BathingPart::testplaytoy(int /*toyId*/) {}
-
 }  // namespace mp

@@ -26,8 +26,6 @@ class BathingPart : public engine::PartOf<CatController, BathingPart> {
   engine::Object& PaoPao1();
   // The time (seconds of play) of the last two taps on the head in the tub.
   double t1() const { return t1_; }
-  // Toys: the kitten plays with the toy of a toy record (its id) from the toy bar.
-  void testplaytoy(int toyId);
 
  protected:
   void bindBathingOperations();

@@ -1,0 +1,462 @@
+// Toy play in the play room: the walk to the play spot, each toy's play, the ball game with
+// its arcs and hits, and the walk back. Every play ends by raising the play need by the
+// toy's points through the gradual gain.
+#include "cat/toys/toys_part.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "cat/animation_controller.h"
+#include "cat/cat_controller.h"
+#include "cat/kitten_ops.h"
+#include "cat/rooms/rooms_internal.h"
+#include "cat/toys/toys_ops.h"
+#include "core/config/res.h"
+#include "core/game_root.h"
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "media/audio/audio_controller.h"
+#include "media/audio/sound_ids.h"
+
+namespace mp {
+
+namespace {
+
+constexpr const char* kPlayRoom = "MainGame/AllGameObject/play_room";
+constexpr const char* kFrame = "MainGame/AllGameObject/play_room/play_frame";
+constexpr const char* kBallPath = "MainGame/AllGameObject/play_room/play_frame/ball";
+constexpr const char* kMarker = "play_room/Quillon_youlechang/MoveIndicator";
+constexpr int kPlayRoomId = 4;
+constexpr int kPlayGain = 1;  // the gradual gain of the play need
+constexpr float kSnap = 0.3f;
+
+// The spots, in the play frame: the ball game's spot, the other toys' spot, where the
+// ball waits, and the points the kitten looks at.
+constexpr glm::vec3 kBallSpot{0.0f, 0.0f, -1.5f};
+constexpr glm::vec3 kToySpot{0.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kBallStart{-0.28f, 0.3f, 0.6f};
+constexpr float kBallTooFar = 1.4f;
+
+GameRoot& house(const CatController& c) {
+  if (!GameRoot::inst) throw engine::EngineError(c.describe() + ": the toys need the house's GameRoot");
+  return *GameRoot::inst;
+}
+
+engine::Object& kitten(CatController& c) { return c.world().at("MainGame").at(rooms::kCatPath); }
+
+AnimationController& anim(const CatController& c) { return rooms::kittenAnimation(c.describe()); }
+
+// Spherical interpolation of two directions with their lengths, as an arc goes.
+glm::vec3 slerpVector(glm::vec3 a, glm::vec3 b, float t) {
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-6f || lb < 1e-6f) return a + (b - a) * t;
+  const glm::vec3 ua = a / la, ub = b / lb;
+  const float cosAngle = glm::clamp(glm::dot(ua, ub), -1.0f, 1.0f);
+  const float angle = std::acos(cosAngle);
+  glm::vec3 dir;
+  if (angle < 1e-5f) {
+    dir = glm::normalize(ua + (ub - ua) * t);
+  } else {
+    const float s = std::sin(angle);
+    dir = ua * (std::sin((1 - t) * angle) / s) + ub * (std::sin(t * angle) / s);
+  }
+  return dir * (la + (lb - la) * t);
+}
+
+struct ToyPlay {
+  int id;
+  const char* models[2];
+  const char* catState;
+  const char* animator;  // the object whose animator plays
+  const char* toyState;
+};
+
+// The models are below the play room's "toys".
+constexpr ToyPlay kToys[] = {
+    {2, {"toys/boxcat", nullptr}, "PlayBox", "toys/boxcat", "dadishu"},
+    {3, {"toys/ToyAnimator1/teasercat", "toys/ToyAnimator1/teasercat1"}, "PlayBang", "toys/ToyAnimator1", "doumaobang"},
+    {4, {"toys/yarnball", nullptr}, "PlayMaoXian", "toys/yarnball", "playmaoxian"},
+    {5, {"toys/ToyAnimator/carcat", nullptr}, "PlayCar", "toys/ToyAnimator", "playcar"},
+    {6, {"toys/caiqiu", nullptr}, "PlayTrain", "toys/caiqiu", "play_train"},
+    {7, {"toys/ToyAnimator1/FeiPan", nullptr}, "PlayMouse", "toys/ToyAnimator1", "playmouse"},
+    {8, {"toys/huaticat", nullptr}, "PlaySlider", "toys/huaticat", "qiaoqiaoban"},
+};
+constexpr const char* kPlayedModels[] = {"toys/boxcat",
+                                         "toys/ToyAnimator/carcat",
+                                         "toys/ToyAnimator/qiuqian",
+                                         "toys/ToyAnimator1/FeiPan",
+                                         "toys/ToyAnimator1/teasercat",
+                                         "toys/ToyAnimator1/teasercat1",
+                                         "toys/yarnball",
+                                         "toys/caiqiu"};
+
+}  // namespace
+
+void ToysPart::bindToyOperations() {
+  CatController& c = root();
+  c.bindWithArgument(ops::kTestPlayToy, [this](const std::string& a) { testplaytoy(std::stoi(a)); });
+  c.bind(ops::kCatToToyEnd, [this] { cattotoyend(); });
+  c.bind(ops::kTouchBall, [this] { touchball(); });
+  c.bind(ops::kSetCatPosition, [this] { setCatPosition(); });
+  c.bind(ops::kSetBallPosition, [this] { setBallPosition(); });
+  c.bind(ops::kEndPlayBall, [this] { EndPlayBall(); });
+  c.bind(ops::kBallEffectOpen, [this] { BallEffectOpen(); });
+  c.bind(ops::kBallEffectClose, [this] { BallEffectClose(); });
+  c.bind(ops::kEndSwing, [this] { EndSwing(); });
+}
+
+engine::Object& ToysPart::ball() {
+  if (!ball_) ball_ = &root().world().at(kBallPath);
+  return *ball_;
+}
+
+engine::Object& ToysPart::playFrame() {
+  if (!frame_) frame_ = &root().world().at(kFrame);
+  return *frame_;
+}
+
+glm::vec3 ToysPart::spot(glm::vec3 local) { return glm::vec3(playFrame().localToWorld() * glm::vec4(local, 1.0f)); }
+
+glm::vec3 ToysPart::inFrame(glm::vec3 world) {
+  return glm::vec3(glm::inverse(playFrame().localToWorld()) * glm::vec4(world, 1.0f));
+}
+
+engine::Object& ToysPart::toy(const char* name) { return root().world().at(kPlayRoom).at(name); }
+
+engine::Animator& ToysPart::animatorOf(const char* name) { return toy(name).require<engine::Animator>(); }
+
+engine::Collider& ToysPart::catCollider() { return kitten(root()).require<engine::Collider>(); }
+
+void ToysPart::testplaytoy(int toy_id) {
+  CatController& c = root();
+  ToyId = toy_id;
+  c.CatStateAnima = 1;
+  c.CatAnimaStep = 0;
+  c.ismoving(true);
+  c.cat_round(true);
+  c.cat_moving(true);
+  c.turntorun(true);
+  c.idletoturn(false);
+}
+
+void ToysPart::prepareToys() {
+  catCollider().setEnabled(false);
+  root().ToyAnimator = &animatorOf("toys/ToyAnimator");
+}
+
+void ToysPart::toysStep() {
+  if (ToyId == kBall)
+    ballStep();
+  else
+    toyStep();
+}
+
+void ToysPart::walkToSpot(glm::vec3 local, bool ballGame) {
+  CatController& c = root();
+  engine::Object& box = kitten(c);
+  const glm::vec3 here = inFrame(box.position());
+  if (engine::samePosition(here, local)) {
+    c.cat_round(ballGame);
+    c.cat_moving(false);
+    if (!ballGame) box.setRotation(glm::quat(1, 0, 0, 0));
+    c.CatAnimaStep = 1;
+    return;
+  }
+  const glm::vec3 target = spot(glm::vec3(local.x + (ballGame ? 0.001f : 0.0f), here.y, local.z));
+  c.tarPosition(target);
+  if (ballGame) ReadyPlayBall();
+  if (!c.ismoving()) return;
+  const glm::vec3 p = box.position();
+  if (c.cat_round()) {
+    c.CameraRotateToLookAt(target, ballGame ? 180.0f : 150.0f);
+  } else if (p.x != target.x || p.z != target.z) {
+    c.walkStep(kSnap);
+  } else if (c.cat_moving() && anim(c).isplaying("run 0")) {
+    anim(c).play("idle0");
+    c.ismoving(false);
+    c.cat_moving(false);
+    c.cat_round(true);
+    c.CatAnimaStep = 1;
+  }
+}
+
+// Step 4, whether or not the kitten walks: back to the middle of the play frame.
+void ToysPart::walkBack() {
+  CatController& c = root();
+  engine::Object& box = kitten(c);
+  const glm::vec3 here = inFrame(box.position());
+  if (engine::samePosition(here, kToySpot)) {
+    c.cat_round(true);
+    c.cat_moving(false);
+    c.CatAnimaStep = 5;
+    return;
+  }
+  const glm::vec3 target = spot(glm::vec3(0.0f, here.y, 0.0f));
+  c.tarPosition(target);
+  if (c.cat_round())
+    c.CameraRotateToLookAt(target, 150.0f);
+  else
+    c.walkStep(kSnap);
+  const glm::vec3 p = box.position();
+  if (p.x == target.x && p.z == target.z && c.cat_moving() && anim(c).isplaying("run 0")) {
+    anim(c).play("idle0");
+    c.ismoving(false);
+    c.cat_round(true);
+    c.cat_moving(false);
+    c.CatAnimaStep = 5;
+  }
+}
+
+void ToysPart::toyStep() {
+  CatController& c = root();
+  switch (c.CatAnimaStep) {
+    case 0:
+      walkToSpot(kToySpot, false);
+      break;
+    case 1: {
+      const glm::vec3 here = inFrame(kitten(c).position());
+      c.CameraRotateToLookAt(spot(glm::vec3(here.x, here.y, 30.0f)), 150.0f);
+      if (!c.cat_round()) c.CatAnimaStep = 2;
+      break;
+    }
+    case 2:
+      turncattotoy();
+      c.CatAnimaStep = 3;
+      break;
+    case 4:
+      walkBack();  // the ball riding hands the kitten back here
+      break;
+    case 5:
+      c.lookStraightAt(spot(glm::vec3(0, 0, 1)));
+      RestPlayBall();
+      break;
+    default:
+      break;  // the toy's animation ends the play
+  }
+}
+
+void ToysPart::ballStep() {
+  CatController& c = root();
+  switch (c.CatAnimaStep) {
+    case 0:
+      walkToSpot(kBallSpot, true);
+      break;
+    case 1:
+      c.lookStraightAt(spot(glm::vec3(0, 0, 30)));
+      c.cat_round(false);
+      c.CatAnimaStep = 2;
+      break;
+    case 2:
+      cantouchball();
+      c.CatAnimaStep = 3;
+      break;
+    case 3: {
+      engine::World& w = c.world();
+      if (w.input().pointerWentDown()) {
+        const auto hit = w.physics().raycastPointer();
+        if (hit && hit->object->name() == "ball" && inFrame(ball().position()).z > 0) setBallPosition();
+      }
+      ball_path();
+      if (inFrame(ball().position()).z > kBallTooFar) EndPlayBall();
+      break;
+    }
+    case 4:
+      walkBack();
+      break;
+    case 5:
+      c.lookStraightAt(spot(glm::vec3(0, 0, 1)));
+      RestPlayBall();
+      break;
+    default:
+      break;
+  }
+}
+
+void ToysPart::turncattotoy() {
+  CatController& c = root();
+  if (ToyId == kSwing) {
+    // The swing plays like the swing ride, the toolbar out of the way.
+    house(c).canvasAt("toolbar").setActive(false);
+    engine::Object& box = kitten(c);
+    engine::Object& swing = toy("toys/ToyAnimator");
+    for (engine::Object* o : {&box, &swing}) {
+      o->setPosition(spot(glm::vec3(0, 0, -1)));
+      o->localRotation() = glm::quat(1, 0, 0, 0);
+      o->localScale() = glm::vec3(0.5f);
+    }
+    toy("toys/ToyAnimator/qiuqian").setActive(true);
+    c.CatStateAnima = 104;
+    anim(c).CatAnim->setBool("Finish", false);
+    swing.require<engine::Animator>().setBool("Finish", false);
+    anim(c).play("JumpQiu");
+    swing.require<engine::Animator>().play("qiuqianUp", 0, 0.0f);
+    return;
+  }
+  for (const ToyPlay& t : kToys) {
+    if (t.id != ToyId) continue;
+    for (const char* m : t.models)
+      if (m) toy(m).setActive(true);
+    c.idletoturn(true);
+    anim(c).play(t.catState);
+    animatorOf(t.animator).play(t.toyState, 0, 0.0f);
+    return;
+  }
+}
+
+void ToysPart::raisePlay() {
+  GameRoot& h = house(root());
+  const auto it = Res::ToyInfos.find(ToyId);
+  if (it == Res::ToyInfos.end()) {
+    root().world().reportError(root().describe() + ": no toy record " + std::to_string(ToyId) +
+                               " to say what the play is worth; the play need stays");
+    return;
+  }
+  h.value_change(h.Cat_Play_Value(), h.Cat_Play_Value() + it->second.Hunger, kPlayGain);
+}
+
+void ToysPart::setPlayMarker(bool playing) {
+  GameRoot& h = house(root());
+  engine::Object* marker = h.MainGameObject() ? h.MainGameObject()->find(kMarker) : nullptr;
+  if (!marker) return;  // the play room has no marker to tell
+  if (auto* a = marker->get<engine::Animator>()) a->setBool("IsPlayToy", !playing);
+}
+
+void ToysPart::cattotoyend() {
+  CatController& c = root();
+  engine::Object& box = kitten(c);
+  c.tarPosition(box.position());
+  for (const char* m : kPlayedModels) toy(m).setActive(false);
+  c.StopMove();
+  c.ismoving(false);
+  c.cat_moving(false);
+  anim(c).play("idle0");
+  c.CatStateAnima = 0;
+  c.CatAnimaStep = 0;
+  raisePlay();
+  ToyId = 0;
+  setPlayMarker(false);
+}
+
+void ToysPart::ReadyPlayBall() {
+  catCollider().setEnabled(true);
+  kitten(root()).at("cat_body").setActive(false);
+  engine::Object& b = ball();
+  b.setActive(true);
+  b.localPosition() = kBallStart;
+  play_next_position = kBallStart;
+  b.require<engine::Collider>().setEnabled(false);
+  if (auto* spin = b.component("ballrotate")) spin->setEnabled(false);
+  b.localScale() = glm::vec3(0.1f);
+}
+
+void ToysPart::cantouchball() {
+  ball().require<engine::Collider>().setEnabled(true);
+  anim(root()).play("PlayIdle");
+}
+
+void ToysPart::setBallPosition() {
+  if (cat_turn) return;
+  BallEffectOpen();
+  root().invoke(ops::kBallEffectClose, 0.5);
+  root().play_games(true);
+  TouchBallId = root().world().random().range(0, 3);
+  play_next_position = glm::vec3(TouchBallId * 0.3f - 0.3f, 0.25f, -2.0f);
+  if (auto* spin = ball().component("ballrotate")) spin->setEnabled(true);
+}
+
+// The ball flies an arc bulging upward, closing a share of the way each frame.
+void ToysPart::ball_path() {
+  engine::Object& b = ball();
+  const glm::vec3 p = b.localPosition();
+  const glm::vec3 centre = (p + play_next_position) * 0.5f - glm::vec3(0, 3, 0);
+  const float t = 0.8f * static_cast<float>(root().world().time().deltaTime);
+  b.localPosition() = centre + slerpVector(p - centre, play_next_position - centre, t);
+}
+
+void ToysPart::touchball() {
+  CatController& c = root();
+  kitten(c).setRotation(glm::quat(1, 0, 0, 0));
+  static constexpr const char* kHitsBy[] = {"ballleft", "ballup", "ballright"};
+  anim(c).play(kHitsBy[glm::clamp(TouchBallId, 0, 2)]);
+  cat_turn = true;
+  ++CatTouchBall;
+  c.invoke(ops::kBallEffectOpen, 0.4);
+  c.invoke(ops::kBallEffectClose, 1.0);
+  const int enough = house(c).getGuideStep() == 12 ? kTutorialHits : kHits;
+  if (CatTouchBall >= enough) c.invoke(ops::kEndPlayBall, 0.6);
+}
+
+void ToysPart::setCatPosition() {
+  if (!cat_turn) return;
+  const int r = root().world().random().range(0, 3);
+  play_next_position = glm::vec3(r * 0.3f - 0.3f, 0.3f, 1.5f);
+  cat_turn = false;
+}
+
+void ToysPart::EndPlayBall() {
+  CatController& c = root();
+  // Only the running game ends: the last hit's delayed end and a ball let by must not
+  // both pay the play points.
+  if (ToyId != kBall || c.CatStateAnima != 1 || c.CatAnimaStep != 3) return;
+  catCollider().setEnabled(false);
+  kitten(c).at("cat_body").setActive(true);
+  c.CatAnimaStep = 4;
+  CatTouchBall = 0;
+  c.cat_moving(false);
+  c.play_games(false);
+  c.cat_round(true);
+  ball().setActive(false);
+  c.tarPosition(kitten(c).position());
+  raisePlay();
+  anim(c).play("run 0");
+  setPlayMarker(false);
+}
+
+void ToysPart::RestPlayBall() {
+  CatController& c = root();
+  c.CatStateAnima = 0;
+  c.CatAnimaStep = 0;
+  c.cat_moving(false);
+  c.play_games(false);
+  c.cat_round(true);
+  c.ismoving(false);
+  anim(c).play("idle0");
+  ToyId = 0;
+}
+
+void ToysPart::ballrest() {
+  cat_turn = false;
+  root().play_games(false);
+  ball().localPosition() = kBallStart;
+}
+
+void ToysPart::BallEffectOpen() {
+  ball().at("finish_ball").setActive(true);
+  playGameSound(root().world(), sound::kBallEffect);
+}
+
+void ToysPart::BallEffectClose() { ball().at("finish_ball").setActive(false); }
+
+void ToysPart::EndSwing() {
+  CatController& c = root();
+  raisePlay();
+  ToyId = 0;
+  c.CatAnimaStep = 0;
+  c.CatStateAnima = 0;
+  c.ismoving(false);
+  c.cat_moving(false);
+  c.play_games(false);
+  c.cat_round(false);
+  // The kitten's own swing goes away with the play.
+  toy("toys/ToyAnimator/qiuqian").setActive(false);
+  engine::Object& swing = toy("toys/ToyAnimator");
+  swing.setPosition(glm::vec3(0.0f));
+  swing.localRotation() = glm::quat(1, 0, 0, 0);
+  swing.localScale() = glm::vec3(1.0f);
+  anim(c).play("idle0");
+  setPlayMarker(false);
+}
+
+}  // namespace mp
