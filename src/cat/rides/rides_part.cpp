@@ -1,25 +1,243 @@
-// The play room's rides, which the rides feature fills.
+// The play room's rides: the swing, the slide, the trampoline and ball riding. The rides
+// cost nothing and ask nothing of the needs; the swing, the slide and ball riding pay the
+// points of the toy in hand when they end (none after a finished play), the trampoline
+// pays nothing.
 #include "cat/rides/rides_part.h"
 
+#include <string>
+
+#include "cat/animation_controller.h"
+#include "cat/cat_controller.h"
+#include "cat/rides/ride_models.h"
+#include "cat/rides/rides_ops.h"
+#include "cat/rooms/rooms_internal.h"
 #include "core/game_root.h"
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "media/audio/audio_controller.h"
+#include "media/audio/sound_ids.h"
 
 namespace mp {
 
+namespace {
+
+// Below "MainGame".
+constexpr const char* kSwingRide = "AllGameObject/PlayCat/cat_qisi/cat_qisi_74_qiuqian";
+constexpr const char* kSlideRide = "AllGameObject/PlayCat/cat_qisi_57_huati";
+constexpr const char* kTrampoline = "AllGameObject/PlayCat/cat_qisi_56_bengchuagn_1_4";
+constexpr const char* kBallRide = "AllGameObject/Cat/cat_qisi_73_qiu";
+constexpr const char* kMarker = "AllGameObject/play_room/Quillon_youlechang/MoveIndicator/Indicator";
+constexpr const char* kSwingToy = "AllGameObject/play_room/toys/ToyAnimator/qiuqian";
+// The play room's ride controls on the canvas.
+constexpr const char* kRideControls = "playroom/rides";
+constexpr const char* kRoomBack = "playroom/back";
+constexpr int kPlayRoom = 4;
+constexpr int kBounces[] = {2, 3, 4, 5};
+
+// Where each ride seats the kitten, in the play frame, and how big it is there.
+constexpr glm::vec3 kSwingSeat{0.0f, 0.0f, -1.0f};
+constexpr glm::vec3 kSlideTop{-0.2f, 0.0f, -1.15f};
+constexpr float kSlideYaw = 60.0f;
+constexpr glm::vec3 kTrampolineBed{0.0f, 0.0f, -0.6f};
+constexpr glm::vec3 kTrampolineToys{-0.18f, 0.0f, -0.6f};
+constexpr float kRideScale = 0.5f;
+// The camera looks a little higher at the trampoline, so the bounces stay in view.
+constexpr float kTrampolineCameraPitch = 9.68f;
+
+const glm::quat kUpright{1, 0, 0, 0};
+
+AnimationController& kittenAnim(const GameRoot& r) { return rooms::kittenAnimation(r.describe()); }
+
+}  // namespace
+
 void RidesPart::bindRidesOperations() {
   GameRoot& r = root();
-  r.bind("TrampolineShow", [this] { TrampolineShow(); });
-  r.bind("EndSwingBtn", [this] { EndSwingBtn(); });
-  r.bind("SwingReturn", [this] { SwingReturn(); });
-  r.bind("SliderReturn", [this] { SliderReturn(); });
+  r.bind(ops::kGoToSwing, [this] { GoToSwing(); });
+  r.bind(ops::kEndSwingBtn, [this] { EndSwingBtn(); });
+  r.bind(ops::kSwingReturn, [this] { SwingReturn(); });
+  r.bind(ops::kGoToSlider, [this] { GoToSlider(); });
+  r.bind(ops::kSliderReturn, [this] { SliderReturn(); });
+  r.bind(ops::kTrampolineShow, [this] { TrampolineShow(); });
+  r.bind(ops::kTrampolineReturn, [this] { TrampolineReturn(); });
+  r.bind(ops::kGoToCaiBall, [this] { GoToCaiBall(); });
+  for (int b : kBounces)
+    r.bind(std::string(ops::kTrampolineAction) + std::to_string(b), [this, b] { TrampolineAction(b); });
 }
 
-// Rides: the trampoline shows with its bounce buttons.
-void RidesPart::TrampolineShow() {}
-// Rides: the swing lets go of its loop.
-void RidesPart::EndSwingBtn() {}
-// Rides: the swing puts the kitten back on the floor.
-void RidesPart::SwingReturn() {}
-// Rides: the slide puts the kitten back on the floor.
-void RidesPart::SliderReturn() {}
+engine::Object& RidesPart::ridesModel(const char* path) { return root().mainGame().at(path); }
+
+engine::Object& RidesPart::ridesCamera() {
+  engine::Object* camera = root().world().findRoot("Main Camera");
+  if (!camera) throw engine::EngineError(root().describe() + ": the house has no \"Main Camera\" for the rides");
+  return *camera;
+}
+
+// A second ride on top of one that runs would leave the first one's models and state
+// behind, so a ride waits for the kitten to be free.
+void RidesPart::ridesShowControls(bool shown) {
+  GameRoot& r = root();
+  for (const char* path : {"toolbar", kRideControls, kRoomBack}) r.canvasAt(path).setActive(shown);
+}
+
+bool RidesPart::ridesKittenFree() {
+  GameRoot& r = root();
+  return r.cat().CatStateAnima == 0 && r.roomid() == kPlayRoom && !ridesModel(kBallRide).activeSelf();
+}
+
+// ---------------------------------------------------------------------------------------
+// The swing
+// ---------------------------------------------------------------------------------------
+
+void RidesPart::GoToSwing() {
+  if (!ridesKittenFree()) return;
+  GameRoot& r = root();
+  CatController& c = r.cat();
+  r.canvasAt("toolbar").setActive(false);
+  engine::Object& swing = ridesModel(kSwingRide);
+  swing.setActive(true);
+  c.placeInPlayFrame(r.mainGame().at(rooms::kCatPath), kSwingSeat, kUpright, kRideScale);
+  c.CatStateAnima = 104;
+  cat_qiuqian_ = &swing.require<engine::Animator>();
+  cat_qiuqian_->setBool("Finish", false);
+  kittenAnim(r).SetBoolFinish(false);
+  cat_qiuqian_->play("JumpQiu", 0, 0.0f);
+  kittenAnim(r).play("JumpQiu");
+}
+
+// A touch on the floor: the swing and the kitten leave their loop and come down.
+void RidesPart::EndSwingBtn() {
+  GameRoot& r = root();
+  CatController& c = r.cat();
+  if (c.CatStateAnima != 104) return;
+  if (!c.ToyAnimator) throw engine::EngineError(r.describe() + ": the swing has no toy animator to let go");
+  c.ToyAnimator->setBool("Finish", true);
+  kittenAnim(r).SetBoolFinish(true);
+  // The ride's own swing comes down with the kitten.
+  if (cat_qiuqian_ && ridesModel(kSwingRide).activeSelf()) cat_qiuqian_->setBool("Finish", true);
+}
+
+void RidesPart::SwingReturn() {
+  GameRoot& r = root();
+  CatController& c = r.cat();
+  // The kitten's clip and the swing's camera may both bring it back: the first one does.
+  if (c.CatStateAnima != 104) return;
+  r.canvasAt("toolbar").setActive(true);
+  c.restKittenAndToys();
+  // The ride's swing is put away as the kitten gets off.
+  ridesModel(kSwingRide).setActive(false);
+  c.EndSwing();
+}
+
+// ---------------------------------------------------------------------------------------
+// The slide
+// ---------------------------------------------------------------------------------------
+
+void RidesPart::GoToSlider() {
+  if (!ridesKittenFree()) return;
+  GameRoot& r = root();
+  CatController& c = r.cat();
+  r.canvasAt("toolbar").setActive(false);
+  c.placeInPlayFrame(r.mainGame().at(rooms::kCatPath), kSlideTop,
+                     glm::angleAxis(glm::radians(kSlideYaw), glm::vec3(0, 1, 0)), kRideScale);
+  engine::Object& slide = ridesModel(kSlideRide);
+  slide.setActive(true);
+  c.CatStateAnima = 103;
+  cat_slider_ = &slide.require<engine::Animator>();
+  cat_slider_->play("Cat_HuaTi", 0, 0.0f);
+  kittenAnim(r).play("PlaySlider");
+}
+
+void RidesPart::SliderReturn() {
+  GameRoot& r = root();
+  CatController& c = r.cat();
+  engine::Object& slide = ridesModel(kSlideRide);
+  // Only a slide that runs comes back, once.
+  if (c.CatStateAnima != 103 || !slide.activeSelf()) return;
+  r.canvasAt("toolbar").setActive(true);
+  c.restKittenAndToys();
+  slide.setActive(false);
+  c.CatStateAnima = 0;
+  c.EndSwing();
+}
+
+// ---------------------------------------------------------------------------------------
+// The trampoline
+// ---------------------------------------------------------------------------------------
+
+void RidesPart::TrampolineShow() {
+  if (!ridesKittenFree()) return;
+  GameRoot& r = root();
+  CatController& c = r.cat();
+  r.canvasAt("MainUI").setActive(false);
+  r.canvasAt("toolbar").setActive(false);
+  r.canvasAt("playroom/play").setActive(false);
+  r.canvasAt(kRideControls).setActive(false);
+  r.canvasAt(kRoomBack).setActive(false);  // the bounce panel has its own way back
+  r.canvasAt("playroom/beng").setActive(true);
+  ridesModel(kSwingToy).setActive(true);
+  ridesModel(kMarker).setActive(false);
+  engine::Object& kitten = r.mainGame().at(rooms::kCatPath);
+  c.placeInPlayFrame(kitten, kTrampolineBed, kUpright, kRideScale);
+  if (!c.ToyAnimator) throw engine::EngineError(r.describe() + ": the trampoline has no toy animator");
+  c.placeInPlayFrame(c.ToyAnimator->object(), kTrampolineToys, kUpright, kRideScale);
+  engine::Object& trampoline = ridesModel(kTrampoline);
+  trampoline.setActive(true);
+  c.CatStateAnima = 103;
+  engine::Object& camera = ridesCamera();
+  ridesCameraRest_ = camera.localRotation();
+  const glm::quat restYaw = glm::angleAxis(glm::yaw(*ridesCameraRest_), glm::vec3(0, 1, 0));
+  camera.localRotation() = restYaw * glm::angleAxis(glm::radians(kTrampolineCameraPitch), glm::vec3(1, 0, 0));
+  kittenAnim(r).SetBengId(1);
+  trampoline.require<Cat_Beng_Contr>().ChangeCat(1);
+  kittenAnim(r).play("Beng1");
+  kitten.require<engine::Animator>().play("Beng1", 0, 0.0f);
+}
+
+void RidesPart::TrampolineAction(int bengid) {
+  GameRoot& r = root();
+  engine::Object& trampoline = ridesModel(kTrampoline);
+  if (r.cat().CatStateAnima != 103 || !trampoline.activeSelf()) return;
+  playGameSound(r.world(), sound::kButton);
+  kittenAnim(r).SetBengId(bengid);
+  trampoline.require<Cat_Beng_Contr>().ChangeCat(bengid);
+}
+
+void RidesPart::TrampolineReturn() {
+  GameRoot& r = root();
+  CatController& c = r.cat();
+  engine::Object& trampoline = ridesModel(kTrampoline);
+  if (c.CatStateAnima != 103 || !trampoline.activeSelf()) return;
+  playGameSound(r.world(), sound::kPanelClose);
+  // The need icons and the wallet come back with the play room.
+  r.canvasAt("MainUI").setActive(true);
+  r.canvasAt("toolbar").setActive(true);
+  r.canvasAt("playroom/play").setActive(true);
+  r.canvasAt(kRideControls).setActive(true);
+  r.canvasAt(kRoomBack).setActive(true);
+  r.canvasAt("playroom/beng").setActive(false);
+  c.restKittenAndToys();
+  if (ridesCameraRest_) ridesCamera().localRotation() = *ridesCameraRest_;
+  ridesModel(kMarker).setActive(true);
+  c.CatStateAnima = 0;
+  trampoline.setActive(false);
+  // The swing shown for the bounces goes with them.
+  ridesModel(kSwingToy).setActive(false);
+  kittenAnim(r).play("idle0");
+}
+
+// ---------------------------------------------------------------------------------------
+// Ball riding
+// ---------------------------------------------------------------------------------------
+
+void RidesPart::GoToCaiBall() {
+  if (!ridesKittenFree()) return;
+  engine::Object& ball = ridesModel(kBallRide);
+  ball.setActive(true);
+  // The kitten rides in its free state: the toy bar, the other rides and the way out wait
+  // until it is down.
+  ridesShowControls(false);
+  ball.require<CatAround>().ShowCaiQiu();
+}
 
 }  // namespace mp

@@ -9,5 +9,6 @@ inline constexpr const char* kEndPlayBall = "EndPlayBall";
 inline constexpr const char* kBallEffectOpen = "BallEffectOpen";
 inline constexpr const char* kBallEffectClose = "BallEffectClose";
 inline constexpr const char* kEndSwing = "EndSwing";
+inline constexpr const char* kEndCaiBall = "EndCaiBall";
 
 }  // namespace mp::ops

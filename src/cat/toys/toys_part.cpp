@@ -90,7 +90,15 @@ constexpr const char* kPlayedModels[] = {"toys/boxcat",
                                          "toys/ToyAnimator1/teasercat",
                                          "toys/ToyAnimator1/teasercat1",
                                          "toys/yarnball",
-                                         "toys/caiqiu"};
+                                         "toys/caiqiu",
+                                         "toys/huaticat"};
+
+// The kitten and the toys' animator rest at the room's origin, upright and at full size.
+void restAtOrigin(engine::Object& o) {
+  o.setPosition(glm::vec3(0.0f));
+  o.setRotation(glm::quat(1, 0, 0, 0));
+  o.localScale() = glm::vec3(1.0f);
+}
 
 }  // namespace
 
@@ -105,6 +113,7 @@ void ToysPart::bindToyOperations() {
   c.bind(ops::kBallEffectOpen, [this] { BallEffectOpen(); });
   c.bind(ops::kBallEffectClose, [this] { BallEffectClose(); });
   c.bind(ops::kEndSwing, [this] { EndSwing(); });
+  c.bind(ops::kEndCaiBall, [this] { EndCaiBall(); });
 }
 
 engine::Object& ToysPart::ball() {
@@ -309,8 +318,11 @@ void ToysPart::raisePlay() {
   GameRoot& h = house(root());
   const auto it = Res::ToyInfos.find(ToyId);
   if (it == Res::ToyInfos.end()) {
-    root().world().reportError(root().describe() + ": no toy record " + std::to_string(ToyId) +
-                               " to say what the play is worth; the play need stays");
+    // A ride started with no toy in hand has no points to pay: told once per toy id, as
+    // every ride after a finished play ends this way.
+    if (toysUnpriced_.insert(ToyId).second)
+      engine::logInfo(root().describe() + ": no toy record " + std::to_string(ToyId) +
+                      " says what this play is worth; it raises no play need");
     return;
   }
   h.value_change(h.Cat_Play_Value(), h.Cat_Play_Value() + it->second.Hunger, kPlayGain);
@@ -451,12 +463,34 @@ void ToysPart::EndSwing() {
   c.cat_round(false);
   // The kitten's own swing goes away with the play.
   toy("toys/ToyAnimator/qiuqian").setActive(false);
-  engine::Object& swing = toy("toys/ToyAnimator");
-  swing.setPosition(glm::vec3(0.0f));
-  swing.localRotation() = glm::quat(1, 0, 0, 0);
-  swing.localScale() = glm::vec3(1.0f);
+  restAtOrigin(toy("toys/ToyAnimator"));
   anim(c).play("idle0");
   setPlayMarker(false);
+}
+
+void ToysPart::EndCaiBall() {
+  CatController& c = root();
+  raisePlay();
+  ToyId = kBall;  // the walk back of the ball game brings the kitten to the middle
+  c.CatAnimaStep = 4;
+  c.CatStateAnima = 1;
+  c.cat_moving(false);
+  c.play_games(false);
+  c.cat_round(true);
+  c.tarPosition(kitten(c).position());
+  anim(c).play("run 0");
+  setPlayMarker(false);
+}
+
+void ToysPart::placeInPlayFrame(engine::Object& o, glm::vec3 local, glm::quat rotation, float scale) {
+  o.setPosition(spot(local));
+  o.setRotation(rotation);
+  o.localScale() = glm::vec3(scale);
+}
+
+void ToysPart::restKittenAndToys() {
+  restAtOrigin(kitten(root()));
+  restAtOrigin(toy("toys/ToyAnimator"));
 }
 
 }  // namespace mp

@@ -4,6 +4,8 @@
 // player taps the ball to the kitten and the kitten bats it back, and walks back.
 #pragma once
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <set>
 #include <string>
 
 #include "engine/core/part.h"
@@ -42,8 +44,14 @@ class ToysPart : public engine::PartOf<CatController, ToysPart> {
   void ballrest();
   void BallEffectOpen();
   void BallEffectClose();
-  // The common end of the swing.
+  // The common end of the swing (ride and toy) and the slide.
   void EndSwing();
+  // The end of ball riding: the kitten walks back to the middle.
+  void EndCaiBall();
+  // Stands an object at a spot of the play frame with a world rotation and a scale.
+  void placeInPlayFrame(engine::Object& o, glm::vec3 local, glm::quat rotation, float scale);
+  // The kitten and the toy animator's object back where they rest, at full size.
+  void restKittenAndToys();
 
   int ToyId = 0;                       // 0 none, 1 the ball, 2 to 9 the toys
   bool cat_turn = false;               // the kitten has just hit the ball
@@ -76,6 +84,7 @@ class ToysPart : public engine::PartOf<CatController, ToysPart> {
   engine::Collider& catCollider();
   engine::Object* ball_ = nullptr;
   engine::Object* frame_ = nullptr;
+  std::set<int> toysUnpriced_;  // toy ids already told to have no record
 };
 
 }  // namespace mp

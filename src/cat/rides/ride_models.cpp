@@ -1,0 +1,184 @@
+// The ride models' components: ball riding, the trampoline's kitten models and the swing's
+// camera.
+#include "cat/rides/ride_models.h"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "cat/animation_controller.h"
+#include "cat/cat_controller.h"
+#include "cat/kitten_house.h"
+#include "cat/rides/rides_ops.h"
+#include "cat/rooms/rooms_internal.h"
+#include "core/game_root.h"
+#include "engine/anim/animator.h"
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace mp {
+
+namespace {
+
+constexpr float kFullTurn = 360.0f;
+
+// The world yaw of an object in degrees, 0 to 360, measured as the house measures a
+// kitten facing the camera: 0.
+float worldYaw(const engine::Object& o) {
+  const glm::vec3 f = o.rotation() * glm::vec3(0, 0, 1);
+  float yaw = glm::degrees(std::atan2(f.x, f.z));
+  if (yaw < 0) yaw += kFullTurn;
+  return yaw;
+}
+
+glm::quat aboutUp(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+
+// Whether `o` moves with `parent` (is it or below it).
+bool movesWith(const engine::Object& o, const engine::Object& parent) {
+  for (const engine::Object* p = &o; p; p = p->parent())
+    if (p == &parent) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Ball riding
+// ---------------------------------------------------------------------------------------
+
+CatAround::CatAround() {
+  bind(ops::kShowCaiQiu, [this] { ShowCaiQiu(); });
+  bind(ops::kRideGoToIdle, [this] { GoToIdle(); });
+}
+
+void CatAround::configure(const engine::Fields& f) { tagPath_ = f.get("TagPosition", tagPath_); }
+
+engine::Object& CatAround::aroundKitten() { return kitten::mainGame(*this).at(rooms::kCatPath); }
+
+void CatAround::ShowCaiQiu() {
+  if (!used_) {
+    used_ = true;
+    StartPosition = glm::vec3(0.0f);
+    catcai = &object().require<engine::Animator>();
+  }
+  if (!TagPosition) {
+    if (tagPath_.empty()) throw engine::EngineError(describe() + ": the ride has no TagPosition to circle");
+    TagPosition = &world().at(tagPath_);
+  }
+  IsAround = false;
+  IsRotate = false;
+  IsEndPlay = false;
+  IsStartPlay = true;
+  EndTime = world().random().range(13, 16);
+  catcai->play("JumpBall", 0, 0.0f);
+  rooms::kittenAnimation(describe()).play("JumpBall");
+}
+
+void CatAround::update() {
+  engine::Object& cat = aroundKitten();
+  engine::Object& ride = object();
+  // The ride stands below the kitten in this house, so it turns with it; a ride of its own
+  // would turn by itself.
+  const bool rideApart = !movesWith(ride, cat);
+  if (IsStartPlay) {
+    if (!IsRotate) {
+      if (worldYaw(cat) < kTurnTo) {
+        cat.setRotation(cat.rotation() * aboutUp(kTurnStep));
+        if (rideApart) ride.setRotation(ride.rotation() * aboutUp(kTurnStep));
+      } else {
+        IsAround = true;
+        IsRotate = true;
+      }
+    }
+    if (IsAround) {
+      const double dt = world().time().deltaTime;
+      const glm::quat turn = aboutUp(kCircleSpeed * static_cast<float>(dt));
+      const glm::vec3 centre = TagPosition->position();
+      for (engine::Object* o : {&cat, rideApart ? &ride : nullptr}) {
+        if (!o) continue;
+        o->setPosition(centre + turn * (o->position() - centre));
+        o->setRotation(turn * o->rotation());
+      }
+      EndTime -= dt;
+      if (EndTime <= 0) {
+        IsEndPlay = true;
+        IsStartPlay = false;
+      }
+    }
+  }
+  if (IsEndPlay) {
+    catcai->crossFade("DownBall", 0.5f);
+    rooms::kittenAnimation(describe()).play("DownBall");
+    IsEndPlay = false;
+  }
+}
+
+void CatAround::GoToIdle() {
+  if (!CatController::inst) throw engine::EngineError(describe() + ": the ride has no kitten controller to end it");
+  CatController::inst->EndCaiBall();
+  object().setActive(false);
+  // The toy bar, the rides and the way out waited while the kitten rode.
+  kitten::houseRoot(*this).ridesShowControls(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// The trampoline's kitten models
+// ---------------------------------------------------------------------------------------
+
+Cat_Beng_Contr::Cat_Beng_Contr() {
+  bindWithArgument(ops::kChangeCat, [this](const std::string& a) { ChangeCat(std::stoi(a)); });
+}
+
+void Cat_Beng_Contr::configure(const engine::Fields& f) { paths_ = f.getStrings("Cat_Bengs"); }
+
+void Cat_Beng_Contr::awake() {
+  if (paths_.size() != 4)
+    throw engine::EngineError(describe() + ": Cat_Bengs names " + std::to_string(paths_.size()) +
+                              " models; the trampoline has four");
+  Cat_Bengs.clear();
+  for (const std::string& p : paths_) Cat_Bengs.push_back(&object().at(p));
+}
+
+void Cat_Beng_Contr::ChangeCat(int id) {
+  if (id == bengid) return;
+  if (id < 1 || id > 5) {
+    world().reportError(describe() + ": ChangeCat(" + std::to_string(id) + ") names no bounce; they are 1 to 5");
+    return;
+  }
+  bengid = id;
+  // The fourth bounce keeps the kitten of the bounce before.
+  if (id == 4) return;
+  for (engine::Object* m : Cat_Bengs) m->setActive(false);
+  Cat_Bengs[id == 5 ? 3 : id - 1]->setActive(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// The swing's camera
+// ---------------------------------------------------------------------------------------
+
+SwingCamera::SwingCamera() {
+  bind(ops::kCameraUp, [this] { EndSwing(); });
+  bind(ops::kDownCamera, [this] { DownCamera(); });
+  bind(ops::kCameraEndToIdle, [this] { EndToIdle(); });
+}
+
+void SwingCamera::update() {
+  engine::Object* camera = world().findRoot("Main Camera");
+  if (!camera) throw engine::EngineError(describe() + ": the scene has no \"Main Camera\" to ride with the swing");
+  glm::vec3 p = camera->position();
+  if (IsCameraUp && p.y < kUpHeight) {
+    p.y = kUpHeight;
+    camera->setPosition(p);
+  } else if (!IsCameraUp && p.y > kDownHeight) {
+    p.y = kDownHeight;
+    camera->setPosition(p);
+  }
+}
+
+void SwingCamera::EndToIdle() { kitten::houseRoot(*this).SwingReturn(); }
+
+MP_REGISTER_COMPONENT(CatAround)
+MP_REGISTER_COMPONENT(Cat_Beng_Contr)
+MP_REGISTER_COMPONENT(SwingCamera)
+
+}  // namespace mp
