@@ -129,14 +129,17 @@ Cat_Beng_Contr::Cat_Beng_Contr() {
   bindWithArgument(ops::kChangeCat, [this](const std::string& a) { ChangeCat(std::stoi(a)); });
 }
 
-void Cat_Beng_Contr::configure(const engine::Fields& f) { paths_ = f.getStrings("Cat_Bengs"); }
-
-void Cat_Beng_Contr::awake() {
+void Cat_Beng_Contr::configure(const engine::Fields& f) {
+  paths_ = f.getStrings("Cat_Bengs");
   if (paths_.size() != 4)
-    throw engine::EngineError(describe() + ": Cat_Bengs names " + std::to_string(paths_.size()) +
-                              " models; the trampoline has four");
-  Cat_Bengs.clear();
-  for (const std::string& p : paths_) Cat_Bengs.push_back(&object().at(p));
+    f.fail("Cat_Bengs", "names " + std::to_string(paths_.size()) + " models; the trampoline has four");
+}
+
+// The models are found on first use: the trampoline waits hidden until the kitten bounces.
+std::vector<engine::Object*>& Cat_Beng_Contr::bengModels() {
+  if (Cat_Bengs.empty())
+    for (const std::string& p : paths_) Cat_Bengs.push_back(&object().at(p));
+  return Cat_Bengs;
 }
 
 void Cat_Beng_Contr::ChangeCat(int id) {
@@ -148,8 +151,9 @@ void Cat_Beng_Contr::ChangeCat(int id) {
   bengid = id;
   // The fourth bounce keeps the kitten of the bounce before.
   if (id == 4) return;
-  for (engine::Object* m : Cat_Bengs) m->setActive(false);
-  Cat_Bengs[id == 5 ? 3 : id - 1]->setActive(true);
+  std::vector<engine::Object*>& models = bengModels();
+  for (engine::Object* m : models) m->setActive(false);
+  models[id == 5 ? 3 : id - 1]->setActive(true);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -55,9 +55,10 @@ class Cat_Beng_Contr : public engine::Component {
   Cat_Beng_Contr();
   // Scene field "Cat_Bengs": the four models' paths below this object.
   void configure(const engine::Fields& f) override;
-  void awake() override;
   // Shows the model of a bounce; bounce 4 keeps the model of the bounce before.
   void ChangeCat(int id);
+
+  std::vector<engine::Object*>& bengModels();
 
   std::vector<engine::Object*> Cat_Bengs;
   int bengid = 0;  // the last bounce asked for

@@ -4,40 +4,22 @@
 // need by the toy's points.
 #include <gtest/gtest.h>
 
-#include "cat/rooms/rooms_fixture.h"
-#include "core/config/res.h"
+#include "cat/toys/play_room_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 
 namespace {
 
-using rooms_test::RoomHouse;
+using toys_test::kCat;
 
-constexpr const char* kCat = "MainGame/AllGameObject/Cat";
 constexpr const char* kToys = "MainGame/AllGameObject/play_room/toys/";
 constexpr const char* kBall = "MainGame/AllGameObject/play_room/play_frame/ball";
 
-struct PlayRoom {
-  PlayRoom() : h({.play = 10}) {
-    h.root().WaitGoToPlayRoom();
-    h.tw.frames(1);
-    testing_support::setRate(h.root(), &mp::NeedRates::play, 0);
-  }
-  mp::CatController& cat() { return h.cat(); }
+struct PlayRoom : toys_test::PlayRoom {
   engine::Object& ball() { return h.tw.at(kBall); }
   float ballZ() { return cat().inFrame(ball().position()).z; }
   bool ballTouchable() { return ball().require<engine::Collider>().enabled(); }
-  // Frames until the condition holds, at most `seconds`; false when it never did.
-  template <class Cond>
-  bool until(Cond cond, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (cond()) return true;
-      h.tw.frames(1);
-    }
-    return cond();
-  }
-  int hunger(int toy) { return mp::Res::Toy(toy).Hunger; }
   // Plays the ball game as a player: taps the ball whenever it comes near. Returns the
   // hits the kitten made before the game ended.
   int playBall() {
@@ -53,8 +35,6 @@ struct PlayRoom {
     }
     return hits;
   }
-
-  RoomHouse h;
 };
 
 TEST(BallGame, TheKittenWalksToItsSpotAndWaitsForTheBall) {

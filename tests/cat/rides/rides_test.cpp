@@ -1,0 +1,183 @@
+// The play room's rides: the swing that only a touch on the floor lets go, the slide, the
+// trampoline with its bounces and ball riding round the room. The rides pay the points of
+// the toy in hand (none after a finished play); the trampoline pays nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <set>
+
+#include "cat/rides/ride_models.h"
+#include "cat/toys/play_room_fixture.h"
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+
+namespace {
+
+using toys_test::PlayRoom;
+
+constexpr const char* kSwingRide = "MainGame/AllGameObject/PlayCat/cat_qisi/cat_qisi_74_qiuqian";
+constexpr const char* kSlideRide = "MainGame/AllGameObject/PlayCat/cat_qisi_57_huati";
+constexpr const char* kTrampoline = "MainGame/AllGameObject/PlayCat/cat_qisi_56_bengchuagn_1_4";
+constexpr const char* kBallRide = "MainGame/AllGameObject/Cat/cat_qisi_73_qiu";
+constexpr const char* kMarker = "MainGame/AllGameObject/play_room/Quillon_youlechang/MoveIndicator/Indicator";
+constexpr const char* kSwingToy = "MainGame/AllGameObject/play_room/toys/ToyAnimator/qiuqian";
+
+struct Rides : PlayRoom {
+  engine::Object& camera() { return *h.tw.world().findRoot("Main Camera"); }
+  bool backAtRest() {
+    return cat().CatStateAnima == 0 && kitten().localScale().x == 1.0f &&
+           engine::samePosition(kitten().position(), glm::vec3(0.0f));
+  }
+};
+
+TEST(SwingRide, OnlyATouchOnTheFloorLetsTheKittenDownAndTheCameraFollows) {
+  Rides p;
+  p.h.tw.click("Canvas/playroom/rides/swing");
+  EXPECT_EQ(p.cat().CatStateAnima, 104);
+  EXPECT_TRUE(p.h.shown(kSwingRide));
+  EXPECT_FALSE(p.h.shown("Canvas/toolbar"));
+  EXPECT_FLOAT_EQ(p.kitten().localScale().x, 0.5f);
+  EXPECT_EQ(p.h.catState(), "JumpQiu");
+  // The camera rises with the swing; a touch on the kitten does not end the ride.
+  p.h.tw.wait(3.0);
+  EXPECT_FLOAT_EQ(p.camera().position().y, mp::SwingCamera::kUpHeight);
+  p.h.tw.tap("cat_body");
+  p.h.tw.wait(2.0);
+  EXPECT_EQ(p.cat().CatStateAnima, 104);
+  // A second ride waits for this one.
+  p.h.root().GoToSlider();
+  EXPECT_FALSE(p.h.shown(kSlideRide));
+
+  p.h.tw.tap("Plane");
+  EXPECT_TRUE(p.h.tw.at(kSwingRide).require<engine::Animator>().getBool("Finish"));
+  ASSERT_TRUE(p.until([&] { return p.cat().CatStateAnima == 0; }, 6));
+  EXPECT_TRUE(p.backAtRest());
+  EXPECT_FALSE(p.h.shown(kSwingRide));
+  EXPECT_TRUE(p.h.shown("Canvas/toolbar"));
+  EXPECT_FLOAT_EQ(p.camera().position().y, mp::SwingCamera::kDownHeight);
+  EXPECT_EQ(p.h.catState(), "idle0");
+  // No toy in hand: the ride pays nothing and is no fault.
+  EXPECT_EQ(p.playSettled(), 10);
+  // A late return (the swing's camera also calls it) changes nothing more.
+  p.h.root().SwingReturn();
+  EXPECT_EQ(p.playSettled(), 10);
+  p.expectNoErrors();
+}
+
+TEST(SlideRide, TheKittenSlidesOnceAndComesBack) {
+  Rides p;
+  p.h.tw.click("Canvas/playroom/rides/slide");
+  EXPECT_EQ(p.cat().CatStateAnima, 103);
+  EXPECT_TRUE(p.h.shown(kSlideRide));
+  EXPECT_EQ(p.h.catState(), "PlaySlider");
+  EXPECT_NEAR(glm::degrees(glm::yaw(p.kitten().rotation())), 60.0f, 0.01f);
+  ASSERT_TRUE(p.until([&] { return p.cat().CatStateAnima == 0; }, 8));
+  EXPECT_TRUE(p.backAtRest());
+  EXPECT_FALSE(p.h.shown(kSlideRide));
+  EXPECT_TRUE(p.h.shown("Canvas/toolbar"));
+  EXPECT_EQ(p.h.catState(), "idle0");
+  EXPECT_EQ(p.playSettled(), 10);
+  p.expectNoErrors();
+}
+
+TEST(Trampoline, TheMarkerStartsItTheButtonsChooseTheBounceAndItPaysNothing) {
+  Rides p;
+  const glm::quat cameraRest = p.camera().localRotation();
+  p.h.tw.tap("Indicator");
+  EXPECT_EQ(p.cat().CatStateAnima, 103);
+  EXPECT_TRUE(p.h.shown(kTrampoline));
+  EXPECT_FALSE(p.h.shown(kMarker));
+  for (const char* hidden : {"Canvas/MainUI", "Canvas/toolbar", "Canvas/playroom/play", "Canvas/playroom/rides"})
+    EXPECT_FALSE(p.h.shown(hidden)) << hidden;
+  EXPECT_TRUE(p.h.shown("Canvas/playroom/beng"));
+  EXPECT_EQ(p.h.catState(), "Beng1");
+  EXPECT_NE(p.camera().localRotation(), cameraRest);
+
+  p.h.tw.click("Canvas/playroom/beng/Aciton3");
+  EXPECT_EQ(p.h.anim().CatAnim->getInteger("BengId"), 3);
+  EXPECT_TRUE(p.h.shown("Canvas/playroom/beng/Aciton3/Effect"));
+  EXPECT_FALSE(p.h.shown("Canvas/playroom/beng/Aciton2/Effect"));
+  // The bounces fire their clip events for a while.
+  p.h.tw.wait(4.0);
+  EXPECT_EQ(p.h.catState(), "Beng3");
+  EXPECT_TRUE(p.h.shown(std::string(kTrampoline) + "/cat_3"));
+
+  p.h.tw.click("Canvas/playroom/beng/back");
+  EXPECT_TRUE(p.backAtRest());
+  for (const char* shown : {"Canvas/MainUI", "Canvas/toolbar", "Canvas/playroom/play", "Canvas/playroom/rides"})
+    EXPECT_TRUE(p.h.shown(shown)) << shown;
+  EXPECT_FALSE(p.h.shown("Canvas/playroom/beng"));
+  EXPECT_FALSE(p.h.shown(kTrampoline));
+  EXPECT_FALSE(p.h.shown(kSwingToy));
+  EXPECT_TRUE(p.h.shown(kMarker));
+  EXPECT_EQ(p.camera().localRotation(), cameraRest);
+  EXPECT_EQ(p.playSettled(), 10);
+  p.expectNoErrors();
+}
+
+TEST(Trampoline, EachBounceShowsItsKittenTheFourthKeepsThePreviousOne) {
+  Rides p;
+  auto& contr = p.h.tw.at(kTrampoline).require<mp::Cat_Beng_Contr>();
+  auto shownModel = [&] {
+    int shown = -1;
+    for (int i = 0; i < 4; ++i)
+      if (contr.bengModels()[i]->activeSelf()) shown = shown == -1 ? i : 99;
+    return shown;
+  };
+  struct Step {
+    int id, model;
+  };
+  // Bounce 5 shows the fourth model; 4 only is remembered.
+  for (const Step s : {Step{1, 0}, Step{2, 1}, Step{4, 1}, Step{5, 3}, Step{3, 2}}) {
+    contr.ChangeCat(s.id);
+    EXPECT_EQ(contr.bengid, s.id);
+    EXPECT_EQ(shownModel(), s.model) << s.id;
+  }
+  // The same bounce again changes nothing, not even a model shown by hand.
+  contr.bengModels()[0]->setActive(true);
+  contr.ChangeCat(3);
+  EXPECT_TRUE(contr.bengModels()[0]->activeSelf());
+  p.expectNoErrors();
+}
+
+TEST(BallRiding, TheKittenTurnsThenCirclesThirteenToFifteenSecondsAndWalksBack) {
+  std::set<long> lengths;
+  for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    Rides p;
+    p.h.tw.world().random().seed(seed);
+    auto& ride = p.h.tw.at(kBallRide).require<mp::CatAround>();
+    const glm::vec3 centre = p.h.tw.at("MainGame/AllGameObject/play_room/play_frame/ride_centre").position();
+    p.h.tw.click("Canvas/playroom/rides/caiball");
+    ASSERT_TRUE(p.h.shown(kBallRide));
+    EXPECT_EQ(p.cat().CatStateAnima, 0) << "the kitten rides in its free state";
+    EXPECT_FALSE(p.h.shown("Canvas/toolbar"));
+    EXPECT_FALSE(p.h.shown("Canvas/playroom/back"));
+    ASSERT_TRUE(p.until([&] { return ride.IsAround; }, 3));
+    const float radius = glm::distance(p.kitten().position(), centre);
+    int frames = 0;
+    while (ride.IsStartPlay && frames < 20 * 60) {
+      p.h.tw.frames(1);
+      ++frames;
+      ASSERT_NEAR(glm::distance(p.kitten().position(), centre), radius, 1e-3);
+    }
+    const double seconds = frames / 60.0;
+    EXPECT_NEAR(seconds, std::round(seconds), 1.5 / 60) << seed;
+    EXPECT_GE(std::round(seconds), 13) << seed;
+    EXPECT_LE(std::round(seconds), 15) << seed;
+    lengths.insert(std::lround(seconds));
+    // Down from the ball, the kitten walks back to the middle and is free again.
+    ASSERT_TRUE(p.until([&] { return !p.h.shown(kBallRide); }, 3));
+    EXPECT_EQ(p.cat().CatStateAnima, 1);
+    ASSERT_TRUE(p.until([&] { return p.cat().CatStateAnima == 0; }, 12));
+    EXPECT_EQ(p.cat().ToyId, 0);
+    EXPECT_TRUE(p.h.shown("Canvas/toolbar"));
+    EXPECT_TRUE(p.h.shown("Canvas/playroom/back"));
+    // Ridden with no toy in hand, it pays nothing.
+    EXPECT_EQ(p.playSettled(), 10);
+    p.expectNoErrors();
+  }
+  EXPECT_GT(lengths.size(), 1u) << "each ride draws its own length";
+}
+
+}  // namespace
