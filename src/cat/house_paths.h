@@ -56,6 +56,12 @@ inline constexpr const char* kShowerWater = "AllGameObject/bath_room/weishengjia
 
 // The play room's riding kittens and the gift box's effect.
 inline constexpr const char* kTrampolineCats = "AllGameObject/PlayCat/cat_qisi_56_bengchuagn_1_4";
+// The play room's other rides, the trampoline's marker and the swing toy.
+inline constexpr const char* kSwingRide = "AllGameObject/PlayCat/cat_qisi/cat_qisi_74_qiuqian";
+inline constexpr const char* kSlideRide = "AllGameObject/PlayCat/cat_qisi_57_huati";
+inline constexpr const char* kBallRide = "AllGameObject/Cat/cat_qisi_73_qiu";
+inline constexpr const char* kTrampolineMarker = "AllGameObject/play_room/Quillon_youlechang/MoveIndicator/Indicator";
+inline constexpr const char* kSwingToy = "AllGameObject/play_room/toys/ToyAnimator/qiuqian";
 inline constexpr const char* kGiftBoxEffect = "AllGameObject/GiftBoxEffect/liwuhe";
 inline constexpr const char* kGiftBoxModel = "AllGameObject/GiftBoxEffect/liwuhe/Dummy001/GiftBox/liwuhe";
 

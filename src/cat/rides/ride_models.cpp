@@ -7,6 +7,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/kitten_house.h"
 #include "cat/rides/rides_ops.h"
 #include "cat/rooms/rooms_internal.h"
@@ -53,7 +54,7 @@ CatAround::CatAround() {
 
 void CatAround::configure(const engine::Fields& f) { tagPath_ = f.get("TagPosition", tagPath_); }
 
-engine::Object& CatAround::aroundKitten() { return kitten::mainGame(*this).at(rooms::kCatPath); }
+engine::Object& CatAround::aroundKitten() { return kitten::mainGame(*this).at(paths::kCat); }
 
 void CatAround::ShowCaiQiu() {
   if (!used_) {

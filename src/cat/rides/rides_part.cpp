@@ -8,6 +8,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/rides/ride_models.h"
 #include "cat/rides/rides_ops.h"
 #include "cat/rooms/rooms_internal.h"
@@ -22,13 +23,6 @@ namespace mp {
 
 namespace {
 
-// Below "MainGame".
-constexpr const char* kSwingRide = "AllGameObject/PlayCat/cat_qisi/cat_qisi_74_qiuqian";
-constexpr const char* kSlideRide = "AllGameObject/PlayCat/cat_qisi_57_huati";
-constexpr const char* kTrampoline = "AllGameObject/PlayCat/cat_qisi_56_bengchuagn_1_4";
-constexpr const char* kBallRide = "AllGameObject/Cat/cat_qisi_73_qiu";
-constexpr const char* kMarker = "AllGameObject/play_room/Quillon_youlechang/MoveIndicator/Indicator";
-constexpr const char* kSwingToy = "AllGameObject/play_room/toys/ToyAnimator/qiuqian";
 // The play room's ride controls on the canvas.
 constexpr const char* kRideControls = "playroom/rides";
 constexpr const char* kRoomBack = "playroom/back";
@@ -82,7 +76,7 @@ void RidesPart::ridesShowControls(bool shown) {
 
 bool RidesPart::ridesKittenFree() {
   GameRoot& r = root();
-  return r.cat().CatStateAnima == 0 && r.roomid() == kPlayRoom && !ridesModel(kBallRide).activeSelf();
+  return r.cat().CatStateAnima == 0 && r.roomid() == kPlayRoom && !ridesModel(paths::kBallRide).activeSelf();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -94,9 +88,9 @@ void RidesPart::GoToSwing() {
   GameRoot& r = root();
   CatController& c = r.cat();
   r.canvasAt("toolbar").setActive(false);
-  engine::Object& swing = ridesModel(kSwingRide);
+  engine::Object& swing = ridesModel(paths::kSwingRide);
   swing.setActive(true);
-  c.placeInPlayFrame(r.mainGame().at(rooms::kCatPath), kSwingSeat, kUpright, kRideScale);
+  c.placeInPlayFrame(r.mainGame().at(paths::kCat), kSwingSeat, kUpright, kRideScale);
   c.CatStateAnima = 104;
   cat_qiuqian_ = &swing.require<engine::Animator>();
   cat_qiuqian_->setBool("Finish", false);
@@ -114,7 +108,7 @@ void RidesPart::EndSwingBtn() {
   c.ToyAnimator->setBool("Finish", true);
   kittenAnim(r).SetBoolFinish(true);
   // The ride's own swing comes down with the kitten.
-  if (cat_qiuqian_ && ridesModel(kSwingRide).activeSelf()) cat_qiuqian_->setBool("Finish", true);
+  if (cat_qiuqian_ && ridesModel(paths::kSwingRide).activeSelf()) cat_qiuqian_->setBool("Finish", true);
 }
 
 void RidesPart::SwingReturn() {
@@ -125,7 +119,7 @@ void RidesPart::SwingReturn() {
   r.canvasAt("toolbar").setActive(true);
   c.restKittenAndToys();
   // The ride's swing is put away as the kitten gets off.
-  ridesModel(kSwingRide).setActive(false);
+  ridesModel(paths::kSwingRide).setActive(false);
   c.EndSwing();
 }
 
@@ -138,9 +132,9 @@ void RidesPart::GoToSlider() {
   GameRoot& r = root();
   CatController& c = r.cat();
   r.canvasAt("toolbar").setActive(false);
-  c.placeInPlayFrame(r.mainGame().at(rooms::kCatPath), kSlideTop,
+  c.placeInPlayFrame(r.mainGame().at(paths::kCat), kSlideTop,
                      glm::angleAxis(glm::radians(kSlideYaw), glm::vec3(0, 1, 0)), kRideScale);
-  engine::Object& slide = ridesModel(kSlideRide);
+  engine::Object& slide = ridesModel(paths::kSlideRide);
   slide.setActive(true);
   c.CatStateAnima = 103;
   cat_slider_ = &slide.require<engine::Animator>();
@@ -151,7 +145,7 @@ void RidesPart::GoToSlider() {
 void RidesPart::SliderReturn() {
   GameRoot& r = root();
   CatController& c = r.cat();
-  engine::Object& slide = ridesModel(kSlideRide);
+  engine::Object& slide = ridesModel(paths::kSlideRide);
   // Only a slide that runs comes back, once.
   if (c.CatStateAnima != 103 || !slide.activeSelf()) return;
   r.canvasAt("toolbar").setActive(true);
@@ -175,13 +169,13 @@ void RidesPart::TrampolineShow() {
   r.canvasAt(kRideControls).setActive(false);
   r.canvasAt(kRoomBack).setActive(false);  // the bounce panel has its own way back
   r.canvasAt("playroom/beng").setActive(true);
-  ridesModel(kSwingToy).setActive(true);
-  ridesModel(kMarker).setActive(false);
-  engine::Object& kitten = r.mainGame().at(rooms::kCatPath);
+  ridesModel(paths::kSwingToy).setActive(true);
+  ridesModel(paths::kTrampolineMarker).setActive(false);
+  engine::Object& kitten = r.mainGame().at(paths::kCat);
   c.placeInPlayFrame(kitten, kTrampolineBed, kUpright, kRideScale);
   if (!c.ToyAnimator) throw engine::EngineError(r.describe() + ": the trampoline has no toy animator");
   c.placeInPlayFrame(c.ToyAnimator->object(), kTrampolineToys, kUpright, kRideScale);
-  engine::Object& trampoline = ridesModel(kTrampoline);
+  engine::Object& trampoline = ridesModel(paths::kTrampolineCats);
   trampoline.setActive(true);
   c.CatStateAnima = 103;
   engine::Object& camera = ridesCamera();
@@ -196,7 +190,7 @@ void RidesPart::TrampolineShow() {
 
 void RidesPart::TrampolineAction(int bengid) {
   GameRoot& r = root();
-  engine::Object& trampoline = ridesModel(kTrampoline);
+  engine::Object& trampoline = ridesModel(paths::kTrampolineCats);
   if (r.cat().CatStateAnima != 103 || !trampoline.activeSelf()) return;
   playGameSound(r.world(), sound::kButton);
   kittenAnim(r).SetBengId(bengid);
@@ -206,7 +200,7 @@ void RidesPart::TrampolineAction(int bengid) {
 void RidesPart::TrampolineReturn() {
   GameRoot& r = root();
   CatController& c = r.cat();
-  engine::Object& trampoline = ridesModel(kTrampoline);
+  engine::Object& trampoline = ridesModel(paths::kTrampolineCats);
   if (c.CatStateAnima != 103 || !trampoline.activeSelf()) return;
   playGameSound(r.world(), sound::kPanelClose);
   // The need icons and the wallet come back with the play room.
@@ -218,11 +212,11 @@ void RidesPart::TrampolineReturn() {
   r.canvasAt("playroom/beng").setActive(false);
   c.restKittenAndToys();
   if (ridesCameraRest_) ridesCamera().localRotation() = *ridesCameraRest_;
-  ridesModel(kMarker).setActive(true);
+  ridesModel(paths::kTrampolineMarker).setActive(true);
   c.CatStateAnima = 0;
   trampoline.setActive(false);
   // The swing shown for the bounces goes with them.
-  ridesModel(kSwingToy).setActive(false);
+  ridesModel(paths::kSwingToy).setActive(false);
   kittenAnim(r).play("idle0");
 }
 
@@ -232,7 +226,7 @@ void RidesPart::TrampolineReturn() {
 
 void RidesPart::GoToCaiBall() {
   if (!ridesKittenFree()) return;
-  engine::Object& ball = ridesModel(kBallRide);
+  engine::Object& ball = ridesModel(paths::kBallRide);
   ball.setActive(true);
   // The kitten rides in its free state: the toy bar, the other rides and the way out wait
   // until it is down.

@@ -7,6 +7,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/kitten_ops.h"
 #include "cat/rooms/rooms_internal.h"
 #include "cat/toys/toys_ops.h"
@@ -44,7 +45,7 @@ GameRoot& house(const CatController& c) {
   return *GameRoot::inst;
 }
 
-engine::Object& kitten(CatController& c) { return c.world().at("MainGame").at(rooms::kCatPath); }
+engine::Object& kitten(CatController& c) { return c.world().at("MainGame").at(paths::kCat); }
 
 AnimationController& anim(const CatController& c) { return rooms::kittenAnimation(c.describe()); }
 
