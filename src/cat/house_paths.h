@@ -48,6 +48,12 @@ inline constexpr const char* kPillow = "AllGameObject/sleep_room/woshi/Pollow";
 inline constexpr const char* kBedroomFlower = "AllGameObject/sleep_room/woshi/woshiflower";
 inline constexpr const char* kSleepEffect = "AllGameObject/sleep_room/woshi/effect_sleep";
 inline constexpr const char* kBedSpot = "AllGameObject/sleep_room/woshi/bed_spot";
+inline constexpr const char* kWardrobeHint = "AllGameObject/sleep_room/woshi/woshi_yigui01/yiguitt";
+
+// The fitting room's stage, its kitten and the place its camera looks from.
+inline constexpr const char* kFitStage = "Fit";
+inline constexpr const char* kFitCat = "Fit/FitCat";
+inline constexpr const char* kFitView = "Fit/FitView";
 
 // The bathroom, from the house's root.
 inline constexpr const char* kWcSpot = "AllGameObject/bath_room/weishengjian/wc_spot";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "desktop/clothes_meshes.h"
+
 namespace desktop {
 
 namespace {
@@ -247,6 +249,8 @@ ShapeMesh shapeFor(const ShapeKey& key) {
   if (name == "capsule") return capsule(key.fine);
   if (name == "torus") return torus(key.shape.thickness, key.fine);
   if (name == "plane") return plane();
+  if (name == "star") return starPrism(key.fine);
+  if (name == "heart") return heartPrism(key.fine);
   return {};
 }
 

@@ -9,8 +9,8 @@ MP_REGISTER_COMPONENT(Light)
 
 namespace {
 
-constexpr const char* kMeshes[] = {"box",  "roundbox", "sphere", "hemisphere", "cylinder",
-                                   "cone", "capsule",  "torus",  "plane"};
+constexpr const char* kMeshes[] = {"box",     "roundbox", "sphere", "hemisphere", "cylinder", "cone",
+                                   "capsule", "torus",    "plane",  "star",       "heart"};
 
 }  // namespace
 

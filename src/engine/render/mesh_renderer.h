@@ -22,7 +22,8 @@ struct MeshShape {
 
 // A shape of unit size, scaled by the object's transform: box and roundbox 1 x 1 x 1,
 // sphere of diameter 1, hemisphere the top half of that sphere (flat side down at 0),
-// cylinder, cone and capsule 1 wide and 2 tall, torus 1 across lying flat, plane 10 x 10
+// cylinder, cone and capsule 1 wide and 2 tall, torus 1 across lying flat, star and heart
+// 1 across, 1 high and 1 deep facing -z, plane 10 x 10
 // facing up.
 class MeshRenderer : public Component {
   MP_COMPONENT(MeshRenderer)
