@@ -203,8 +203,7 @@ void RidesPart::TrampolineReturn() {
   engine::Object& trampoline = ridesModel(paths::kTrampolineCats);
   if (c.CatStateAnima != 103 || !trampoline.activeSelf()) return;
   playGameSound(r.world(), sound::kPanelClose);
-  // The need icons and the wallet come back with the play room.
-  r.canvasAt("MainUI").setActive(true);
+  r.canvasAt("MainUI").setActive(false);  // the play room shows its own need bar instead
   r.canvasAt("toolbar").setActive(true);
   r.canvasAt("playroom/play").setActive(true);
   r.canvasAt(kRideControls).setActive(true);

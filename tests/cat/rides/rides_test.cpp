@@ -105,7 +105,8 @@ TEST(Trampoline, TheMarkerStartsItTheButtonsChooseTheBounceAndItPaysNothing) {
 
   p.h.tw.click("Canvas/playroom/beng/back");
   EXPECT_TRUE(p.backAtRest());
-  for (const char* shown : {"Canvas/MainUI", "Canvas/toolbar", "Canvas/playroom/play", "Canvas/playroom/rides"})
+  EXPECT_FALSE(p.h.shown("Canvas/MainUI")) << "the play room shows its own need bar";
+  for (const char* shown : {"Canvas/toolbar", "Canvas/playroom/play", "Canvas/playroom/rides"})
     EXPECT_TRUE(p.h.shown(shown)) << shown;
   EXPECT_FALSE(p.h.shown("Canvas/playroom/beng"));
   EXPECT_FALSE(p.h.shown(kTrampoline));
