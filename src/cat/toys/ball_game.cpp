@@ -79,13 +79,6 @@ void ToysPart::ballStep() {
       if (inFrame(ball().position()).z > kBallTooFar) EndPlayBall();
       break;
     }
-    case 4:
-      walkBack();
-      break;
-    case 5:
-      c.lookStraightAt(spot(glm::vec3(0, 0, 1)));
-      RestPlayBall();
-      break;
     default:
       break;
   }

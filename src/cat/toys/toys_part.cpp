@@ -138,10 +138,18 @@ void ToysPart::prepareToys() {
 }
 
 void ToysPart::toysStep() {
-  if (ToyId == kBall)
+  CatController& c = root();
+  // Steps 4 and 5: the walk back to the middle after the ball game and ball riding.
+  if (c.CatAnimaStep == 4) {
+    walkBack();
+  } else if (c.CatAnimaStep == 5) {
+    c.lookStraightAt(spot(glm::vec3(0, 0, 1)));
+    RestPlayBall();
+  } else if (ToyId == kBall) {
     ballStep();
-  else
+  } else {
     toyStep();
+  }
 }
 
 void ToysPart::walkToSpot(glm::vec3 local, bool ballGame) {
@@ -215,13 +223,6 @@ void ToysPart::toyStep() {
     case 2:
       turncattotoy();
       c.CatAnimaStep = 3;
-      break;
-    case 4:
-      walkBack();  // the ball riding hands the kitten back here
-      break;
-    case 5:
-      c.lookStraightAt(spot(glm::vec3(0, 0, 1)));
-      RestPlayBall();
       break;
     default:
       break;  // the toy's animation ends the play
