@@ -168,16 +168,25 @@ SwingCamera::SwingCamera() {
 }
 
 void SwingCamera::update() {
+  if (!IsCameraUp && !raised_) return;
   engine::Object* camera = world().findRoot("Main Camera");
   if (!camera) throw engine::EngineError(describe() + ": the scene has no \"Main Camera\" to ride with the swing");
   glm::vec3 p = camera->position();
   if (IsCameraUp && p.y < kUpHeight) {
     p.y = kUpHeight;
     camera->setPosition(p);
-  } else if (!IsCameraUp && p.y > kDownHeight) {
-    p.y = kDownHeight;
-    camera->setPosition(p);
+  } else if (!IsCameraUp && raised_) {
+    if (p.y > kDownHeight) {
+      p.y = kDownHeight;
+      camera->setPosition(p);
+    }
+    raised_ = false;
   }
+}
+
+void SwingCamera::EndSwing() {
+  IsCameraUp = true;
+  raised_ = true;
 }
 
 void SwingCamera::EndToIdle() { kitten::houseRoot(*this).SwingReturn(); }

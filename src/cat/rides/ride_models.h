@@ -73,13 +73,18 @@ class SwingCamera : public engine::Component {
  public:
   SwingCamera();
   void update() override;
-  void EndSwing() { IsCameraUp = true; }
+  void EndSwing();
   void DownCamera() { IsCameraUp = false; }
   void EndToIdle();
 
   static constexpr float kUpHeight = 4.63f;
   static constexpr float kDownHeight = 4.0f;
   bool IsCameraUp = false;
+
+ private:
+  // The camera is brought down only after a swing raised it, so the camera stays where
+  // others put it while nobody swings.
+  bool raised_ = false;
 };
 
 }  // namespace mp
