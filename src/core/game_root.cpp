@@ -22,6 +22,7 @@ GameRoot::GameRoot() {
   bindTasksOperations();
   bindSignInOperations();
   bindAdvertsOperations();
+  bindPhotosOperations();
 }
 
 GameRoot::~GameRoot() {

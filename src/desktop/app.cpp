@@ -174,6 +174,9 @@ int runDesktop(const DesktopArgs& args, const engine::GameIdentity& game) {
     engine::ManualClock manualClock(systemClock.now());
     engine::RecordingHost recordingHost;
     DesktopHost desktopHost(startup->dataFolder());
+    // Photos the player keeps go where their other pictures are.
+    if (std::filesystem::path pictures = userPicturesFolder(); !pictures.empty())
+      desktopHost.setAlbumFolder(pictures / "Meadow Purrs");
     std::function<bool()> pump;  // one frame of the window while a card waits for the player
     StoreDialog storeDialog(
         overlay, desktopHost, startup->dataFolder(), [&] { return pump(); }, chinese);

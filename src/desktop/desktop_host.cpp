@@ -1,6 +1,7 @@
 #include "desktop/desktop_host.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,26 @@ bool sameContent(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
+fs::path userPicturesFolder() {
+  if (const char* set = std::getenv("XDG_PICTURES_DIR"); set && *set) return set;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return {};
+  const fs::path homeDir = home;
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  std::ifstream dirs((config && *config ? fs::path(config) : homeDir / ".config") / "user-dirs.dirs");
+  for (std::string line; std::getline(dirs, line);) {
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind("$HOME", 0) == 0) value = homeDir.string() + value.substr(5);
+    // A pictures folder that is the home folder itself is no pictures folder.
+    if (!value.empty() && fs::path(value) != homeDir) return value;
+  }
+  std::error_code ec;
+  if (fs::is_directory(homeDir / "Pictures", ec)) return homeDir / "Pictures";
+  return {};
+}
+
 DesktopHost::DesktopHost(fs::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
 void DesktopHost::connect(engine::World& world) {
@@ -73,9 +94,15 @@ void DesktopHost::call(const std::string& method, const std::vector<std::string>
   } else if (method == method::trackEvent) {
     track(args);
   } else if (method == method::share) {
-    if (copyToAlbum(arg(0))) answer(kCallbackObject, reply::ShareCallBack);
+    if (!copyToAlbum(arg(0)).empty()) answer(kCallbackObject, reply::ShareCallBack);
   } else if (method == method::flushCameraEnviroment) {
-    if (copyToAlbum(arg(0))) answer(kCallbackObject, reply::SyncPhotoCallback);
+    // The answer names the album's file, so the game can tell the player where it is.
+    if (fs::path saved = copyToAlbum(arg(0)); !saved.empty())
+      answer(kCallbackObject, reply::SyncPhotoCallback, saved.string());
+  } else if (method == method::comment) {
+    // No store page to rate on: the rating is taken as given.
+    engine::logInfo("desktop host: there is no store page to rate the game on");
+    answer(kCallbackObject, reply::FaceBookCallBack);
   } else if (method == method::PayGoogle) {
     purchase(args);
   } else if (method == method::onBackPressed) {
@@ -100,36 +127,47 @@ void DesktopHost::track(const std::vector<std::string>& args) {
   if (!out) logWarning("desktop host: cannot append to " + analyticsFile().string());
 }
 
-bool DesktopHost::copyToAlbum(const std::string& path) {
+fs::path DesktopHost::copyToAlbum(const std::string& path) {
   std::error_code ec;
   if (path.empty()) {
     logWarning("desktop host: no photo named to copy into the album");
-    return false;
+    return {};
   }
   fs::path folder = fs::weakly_canonical(fs::absolute(photoFolder(), ec), ec);
   fs::path photo = fs::canonical(fs::absolute(fs::path(path), ec), ec);
   if (ec) {
     logWarning("desktop host: there is no photo " + path);
-    return false;
+    return {};
   }
   // Only photos of the game's own photo folder, wherever the path (or a link) points.
   auto [inFolder, rest] = std::mismatch(folder.begin(), folder.end(), photo.begin(), photo.end());
   if (inFolder != folder.end() || rest == photo.end() || !fs::is_regular_file(photo)) {
     logWarning("desktop host: " + path + " is not a photo of " + folder.string() + "; not copied");
-    return false;
+    return {};
   }
-  fs::path album = albumFolder();
+  if (fs::path saved = copyInto(photo, albumFolder()); !saved.empty()) return saved;
+  // A pictures folder that takes nothing: the data folder keeps the album instead.
+  if (albumFolder() != dataFolder_ / "album") return copyInto(photo, dataFolder_ / "album");
+  return {};
+}
+
+fs::path DesktopHost::copyInto(const fs::path& photo, const fs::path& album) {
+  std::error_code ec;
   fs::create_directories(album, ec);
+  if (ec) {
+    logWarning("desktop host: cannot make the album folder " + album.string() + ": " + ec.message());
+    return {};
+  }
   fs::path target = album / photo.filename();
   for (int n = 2; fs::exists(target); ++n) {
-    if (sameContent(photo, target)) return true;  // already in the album
+    if (sameContent(photo, target)) return target;  // already in the album
     target = album / (photo.stem().string() + "-" + std::to_string(n) + photo.extension().string());
   }
   if (!fs::copy_file(photo, target, fs::copy_options::none, ec)) {
     logWarning("desktop host: cannot copy " + photo.string() + " to " + target.string() + ": " + ec.message());
-    return false;
+    return {};
   }
-  return true;
+  return target;
 }
 
 void DesktopHost::playVideo(const char* watchedAnswer) {

@@ -17,6 +17,10 @@ class World;
 
 namespace desktop {
 
+// The player's pictures folder: $XDG_PICTURES_DIR, else the one ~/.config/user-dirs.dirs
+// names, else ~/Pictures when it exists; empty when there is none.
+std::filesystem::path userPicturesFolder();
+
 class DesktopHost : public engine::HostActivity {
  public:
   // Delivers an answer to the game: (root object, operation, text).
@@ -44,7 +48,10 @@ class DesktopHost : public engine::HostActivity {
   void call(const std::string& method, const std::vector<std::string>& args) override;
 
   std::filesystem::path photoFolder() const { return dataFolder_ / "Screenshots"; }
-  std::filesystem::path albumFolder() const { return dataFolder_ / "album"; }
+  // Where photos added to the album go; <data folder>/album/ unless set, and also when the
+  // folder set cannot be written.
+  std::filesystem::path albumFolder() const { return album_.empty() ? dataFolder_ / "album" : album_; }
+  void setAlbumFolder(std::filesystem::path folder) { album_ = std::move(folder); }
   std::filesystem::path analyticsFile() const { return dataFolder_ / "analytics.jsonl"; }
 
   // What the last purchase request came to, for the window to tell the player.
@@ -54,14 +61,16 @@ class DesktopHost : public engine::HostActivity {
  private:
   void answer(const std::string& object, const std::string& operation, const std::string& text = {});
   void track(const std::vector<std::string>& args);
-  // Copies the photo at path into the album; false (and a warning) when the path is not
-  // a photo of the photo folder.
-  bool copyToAlbum(const std::string& path);
+  // Copies the photo at path into the album; the album's file, or empty (and a warning)
+  // when the path is not a photo of the photo folder or no album takes it.
+  std::filesystem::path copyToAlbum(const std::string& path);
+  std::filesystem::path copyInto(const std::filesystem::path& photo, const std::filesystem::path& album);
   void purchase(const std::vector<std::string>& args);
   // Plays the stand-in video; the answer goes out only when the player finished it.
   void playVideo(const char* watchedAnswer);
 
   std::filesystem::path dataFolder_;
+  std::filesystem::path album_;
   MessageSink sink_;
   std::function<double()> now_;
   PurchaseStep purchase_;

@@ -61,7 +61,7 @@ GamePay::GamePay() {
   bind(a::ShareCallBack, [this] { this->ShareCallBack(); });
   bind(a::FaceBookCallBack, [this] { this->FaceBookCallBack(); });
   bindWithArgument(a::PicturePath, [this](const std::string& s) { this->PicturePath(s); });
-  bind(a::SyncPhotoCallback, [this] { this->SyncPhotoCallback(); });
+  bindWithArgument(a::SyncPhotoCallback, [this](const std::string& s) { this->SyncPhotoCallback(s); });
   bind(a::appquit, [this] { this->appquit(); });
   bindWithArgument(a::paycallback, [this](const std::string& s) { this->paycallback(s); });
 }
@@ -256,9 +256,9 @@ void GamePay::PicturePath(const std::string& str) {
   if (hooks.PicturePath) hooks.PicturePath(str);
 }
 
-void GamePay::SyncPhotoCallback() {
+void GamePay::SyncPhotoCallback(const std::string& str) {
   if (hooks.SyncPhotoCallback)
-    hooks.SyncPhotoCallback();
+    hooks.SyncPhotoCallback(str);
   else
     missingHook(host::answer::SyncPhotoCallback);
 }

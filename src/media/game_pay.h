@@ -38,8 +38,9 @@ struct GamePayHooks {
   std::function<void(const std::string&)> IsNativeCallBack;
   // The photo folder the host reported.
   std::function<void(const std::string&)> PicturePath;
-  // The album took the photo: the saved-photo dialog.
-  std::function<void()> SyncPhotoCallback;
+  // The album took the photo: the saved-photo dialog, with where the host put it when it
+  // says (the desktop names the file; a phone says nothing).
+  std::function<void(const std::string&)> SyncPhotoCallback;
   // Product 7 was bought: the discount marks the pack it sold as bought (by its BuyNo)
   // and redraws (SyncBuy).
   std::function<void()> DiscountPackPaid;
@@ -99,7 +100,7 @@ class GamePay : public engine::Component {
   void ShareCallBack();
   void FaceBookCallBack();
   void PicturePath(const std::string& str);
-  void SyncPhotoCallback();
+  void SyncPhotoCallback(const std::string& str);
   void appquit();
   void paycallback(const std::string& str);
 

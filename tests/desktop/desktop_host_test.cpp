@@ -105,8 +105,9 @@ TEST_F(DesktopHostTest, OnlyPhotosOfThePhotoFolderReachTheAlbum) {
   host->call("flushCameraEnviroment", {host->photoFolder().string() + "//CatPhoto1.jpg"});
   host->call("share", {p.string()});  // already in the album: not copied twice
   EXPECT_EQ(read(host->albumFolder() / "CatPhoto1.jpg"), "png bytes 1");
-  EXPECT_EQ(answers, (std::vector<Answer>{{"AndroidCallBack", "SyncPhotoCallback", ""},
-                                          {"AndroidCallBack", "ShareCallBack", ""}}));
+  EXPECT_EQ(answers, (std::vector<Answer>{
+                         {"AndroidCallBack", "SyncPhotoCallback", (host->albumFolder() / "CatPhoto1.jpg").string()},
+                         {"AndroidCallBack", "ShareCallBack", ""}}));
 
   // A new photo under a name the album already holds keeps both.
   fs::remove(p);
@@ -132,6 +133,28 @@ TEST_F(DesktopHostTest, OnlyPhotosOfThePhotoFolderReachTheAlbum) {
   for (auto& e : fs::directory_iterator(host->albumFolder())) album.push_back(e.path().filename().string());
   std::sort(album.begin(), album.end());
   EXPECT_EQ(album, (std::vector<std::string>{"CatPhoto1-2.jpg", "CatPhoto1.jpg"}));
+}
+
+TEST_F(DesktopHostTest, TheAlbumIsThePicturesFolderOrElseTheDataFolder) {
+  fs::path p = photo("CatPhoto3.jpg", "png bytes 3");
+  host->setAlbumFolder(dir / "Pictures" / "Meadow Purrs");
+  host->call("flushCameraEnviroment", {p.string()});
+  EXPECT_EQ(read(dir / "Pictures" / "Meadow Purrs" / "CatPhoto3.jpg"), "png bytes 3");
+  // A pictures folder that cannot be made (a file stands in its way) leaves the photo in
+  // the data folder's album, and the answer says so.
+  std::ofstream(dir / "blocked") << "a file";
+  host->setAlbumFolder(dir / "blocked" / "Meadow Purrs");
+  host->call("flushCameraEnviroment", {p.string()});
+  EXPECT_EQ(read(dir / "album" / "CatPhoto3.jpg"), "png bytes 3");
+  EXPECT_EQ(
+      answers,
+      (std::vector<Answer>{
+          {"AndroidCallBack", "SyncPhotoCallback", (dir / "Pictures" / "Meadow Purrs" / "CatPhoto3.jpg").string()},
+          {"AndroidCallBack", "SyncPhotoCallback", (dir / "album" / "CatPhoto3.jpg").string()}}));
+  // Rating has no store page here: the host answers as a rated game would.
+  answers.clear();
+  host->call("comment", {});
+  EXPECT_EQ(answers, (std::vector<Answer>{{"AndroidCallBack", "FaceBookCallBack", ""}}));
 }
 
 TEST_F(DesktopHostTest, PurchasesAreConfirmedOnlyByTheDesktopsOwnStep) {
@@ -186,7 +209,7 @@ TEST_F(DesktopHostTest, EveryBridgeRequestIsKnownAndAnsweredThroughTheWorld) {
   std::vector<std::string> heard;
   pay.hooks.IsHaveVideoCallBack = [&](const std::string& s) { heard.push_back("video " + s); };
   pay.hooks.IsNativeCallBack = [&](const std::string& s) { heard.push_back("native " + s); };
-  pay.hooks.SyncPhotoCallback = [&] { heard.push_back("album"); };
+  pay.hooks.SyncPhotoCallback = [&](const std::string&) { heard.push_back("album"); };
 
   testing::internal::CaptureStderr();
   world.step(1.0 / 60);  // the bridge starts and asks for the photo folder

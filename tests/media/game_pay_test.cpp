@@ -200,7 +200,7 @@ TEST_F(GamePayTest, VideoOfferAndAdvertAnswersReachTheirHooks) {
   pay->hooks.IsHaveVideoCallBack = [&](const std::string& s) { seen.push_back("video:" + s); };
   pay->hooks.IsNativeCallBack = [&](const std::string& s) { seen.push_back("native:" + s); };
   pay->hooks.PlayVideoCallBack = [&] { seen.push_back("double"); };
-  pay->hooks.SyncPhotoCallback = [&] { seen.push_back("album"); };
+  pay->hooks.SyncPhotoCallback = [&](const std::string&) { seen.push_back("album"); };
   pay->hooks.PicturePath = [&](const std::string& s) { seen.push_back("path:" + s); };
   pay->hooks.Quit = [&] { seen.push_back("quit"); };
   pay->hooks.ShowGotGoldBox = [&](int count, int play) { boxes.push_back({count, play}); };

@@ -161,7 +161,8 @@ TEST(Timers, PromptCountdownsRaiseTheirFlags) {
   EXPECT_EQ(h.root().FinishSpecialGiftShow(), 0);  // raised and taken by the offer prompt at once
   EXPECT_LE(h.root().specialtime(), 0.0f);
   h.tw.wait(181.0);
-  EXPECT_EQ(h.root().FinishRateShow(), 1);
+  EXPECT_EQ(h.root().FinishRateShow(), 0);  // raised and taken by the rate prompt at once
+  EXPECT_TRUE(h.tw.at("Canvas/Rate").activeSelf());
 }
 
 TEST(Timers, ABoughtSpecialGiftNeverPrompts) {

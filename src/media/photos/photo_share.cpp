@@ -1,0 +1,158 @@
+// The photo: drawn by the renderer from a second camera, shown, written as PNG, and handed
+// to the host's album.
+#include "media/photos/photo_share.h"
+
+#include <filesystem>
+
+#include "core/game_root.h"
+#include "core/saved_state/saved_keys.h"
+#include "core/start/app_cache.h"
+#include "economy/economy_links.h"
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/platform.h"
+#include "engine/core/world.h"
+#include "engine/physics/camera.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/render/png_file.h"
+#include "engine/render/render_backend.h"
+#include "engine/ui/graphic.h"
+#include "media/audio/audio_controller.h"
+#include "media/audio/sound_ids.h"
+#include "media/game_pay.h"
+#include "media/host_protocol.h"
+#include "media/photos/photo_words.h"
+#include "media/photos/photos_ops.h"
+
+namespace mp {
+
+namespace {
+
+constexpr const char* kPhotoPanel = "Photo";
+constexpr const char* kPicture = "Photo/frame/showphoto";
+
+// The one PhotoShare of the house, for the bridge's hooks (the bridge outlives it).
+PhotoShare* current = nullptr;
+
+}  // namespace
+
+MP_REGISTER_COMPONENT(PhotoShare)
+
+PhotoShare::PhotoShare() {
+  bind(ops::kPhoto3, [this] { Photo3(); });
+  bind(ops::kSavePhoto, [this] { SavePhoto(); });
+  bind(ops::kClosePhoto, [this] { ClosePhoto(); });
+  bind(ops::kCaptureByCamera, [this] {
+    if (!photocamera) return;
+    const glm::ivec2 screen = world().screenSize();
+    CaptureByCamera(*photocamera, screen.x, screen.y);
+  });
+}
+
+PhotoShare::~PhotoShare() {
+  if (current == this) current = nullptr;
+}
+
+void PhotoShare::configure(const engine::Fields& f) { photoCameraPath_ = f.get("photocamera", photoCameraPath_); }
+
+void PhotoShare::start() {
+  engine::Object& canvas = canvasRoot(world());
+  PhotoUI = &canvas.at(kPhotoPanel);
+  showphoto = &canvas.at(kPicture).require<engine::RawImage>();
+  maincamera = &world().at("Main Camera");
+  photocamera = &world().at(photoCameraPath_);
+  photocamera->require<engine::Camera>();
+  photocamera->setActive(false);
+  engine::PrefsStore& prefs = world().prefs();
+  if (!prefs.hasKey(keys::kPhotoId)) prefs.setInt(keys::kPhotoId, 0);
+  current = this;
+  GamePayHooks& hooks = GamePay::GetInstance(world()).hooks;
+  hooks.PicturePath = [](const std::string& path) {
+    if (current) current->PicturePath = path;
+  };
+  hooks.SyncPhotoCallback = [](const std::string& where) {
+    if (GameRoot::inst) GameRoot::inst->SavedPhotoHint(where);
+  };
+}
+
+void PhotoShare::onDestroy() {
+  if (current != this) return;
+  current = nullptr;
+  if (engine::Object* bridge = world().findRoot(host::kCallbackObject))
+    if (auto* pay = bridge->get<GamePay>()) {
+      pay->hooks.PicturePath = nullptr;
+      pay->hooks.SyncPhotoCallback = nullptr;
+    }
+}
+
+std::string PhotoShare::photoFolder(engine::World& world) {
+  return world.platform().dataFolder().string() + "/Screenshots/";
+}
+
+std::string PhotoShare::photoFile(engine::World& world, int n) {
+  return photoFolder(world) + "/CatPhoto" + std::to_string(n) + ".jpg";
+}
+
+void PhotoShare::Photo3() {
+  if (!photocamera || !maincamera) throw engine::EngineError(describe() + ": the photo has no cameras yet");
+  photocamera->setActive(true);
+  photocamera->setPosition(maincamera->position());
+  photocamera->setRotation(maincamera->rotation());
+  photocamera->require<engine::Camera>().fieldOfView = maincamera->require<engine::Camera>().fieldOfView;
+  // The picture is taken once this frame's work is done.
+  invoke(ops::kCaptureByCamera, 0.0);
+  playGameSound(world(), sound::kPhoto);
+}
+
+void PhotoShare::CaptureByCamera(engine::Object& mCamera, int width, int height) {
+  engine::RenderBackend* renderer = world().renderer();
+  if (!renderer) throw engine::EngineError(describe() + ": there is no renderer to take the photo with");
+  Picturebyte = std::make_shared<engine::PixelImage>(renderer->renderCamera(mCamera, width, height));
+  savedFile_.clear();
+  PhotoUI->setActive(true);
+  showphoto->setPixels(Picturebyte);
+  photocamera->setActive(false);
+  requireGameRoot(world()).ShareOrRateReward();
+  SavePhoto();
+}
+
+void PhotoShare::SavePhoto() {
+  if (!Picturebyte) return;  // nothing taken yet
+  GamePay& pay = GamePay::GetInstance(world());
+  if (!savedFile_.empty()) {
+    // This picture is on the disk already: the album is asked again, no copy is made.
+    pay.SyncPhoto(savedFile_);
+    playGameSound(world(), sound::kButton);
+    return;
+  }
+  GameRoot& root = requireGameRoot(world());
+  const bool chinese = AppCache::isChinese(world());
+  auto notSaved = [&](const std::string& why) {
+    const auto& w = photo_words::kNotSaved;
+    root.ShowTextHintNotice(0, std::string(chinese ? w.chinese : w.english) + why);
+  };
+  PicturePath = photoFolder(world());
+  std::error_code ec;
+  std::filesystem::create_directories(PicturePath, ec);
+  if (ec) return notSaved("(" + PicturePath + ": " + ec.message() + ")");
+  engine::PrefsStore& prefs = world().prefs();
+  const int n = prefs.getInt(keys::kPhotoId) + 1;
+  const std::string file = photoFile(world(), n);
+  // The number is taken only once the file is there, so a failed photo overwrites nothing
+  // and leaves no gap.
+  try {
+    engine::writePng(file, *Picturebyte);
+  } catch (const engine::EngineError& e) {
+    return notSaved(std::string("(") + e.what() + ")");
+  }
+  prefs.setInt(keys::kPhotoId, n);
+  savedFile_ = file;
+  pay.SyncPhoto(file);
+  playGameSound(world(), sound::kButton);
+}
+
+void PhotoShare::ClosePhoto() {
+  if (PhotoUI) PhotoUI->setActive(false);
+}
+
+}  // namespace mp

@@ -1,0 +1,54 @@
+// Taking a photo of the house's view: a second camera takes the main camera's place, its
+// picture is drawn off screen, shown on the photo panel and written as a PNG file into
+// the data folder's photo folder, and the host is asked to add it to the album.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class RawImage;
+struct PixelImage;
+}  // namespace engine
+
+namespace mp {
+
+class PhotoShare : public engine::Component {
+  MP_COMPONENT(PhotoShare)
+
+ public:
+  PhotoShare();
+  ~PhotoShare() override;
+  void configure(const engine::Fields& f) override;
+  void start() override;
+  void onDestroy() override;
+
+  // The camera control: takes the photo at the end of this frame.
+  void Photo3();
+  // Draws the camera's view of the screen's size and shows and saves it.
+  void CaptureByCamera(engine::Object& mCamera, int width, int height);
+  // Writes the photo as the next number and asks the host to add it to the album; a photo
+  // that cannot be written keeps its number free and the player is told why.
+  void SavePhoto();
+  void ClosePhoto();
+
+  // The folder of the photos ("<data folder>/Screenshots/").
+  static std::string photoFolder(engine::World& world);
+  // The file of photo n (the folder, "/CatPhoto", n, ".jpg": PNG data under the old name).
+  static std::string photoFile(engine::World& world, int n);
+
+  engine::Object* maincamera = nullptr;
+  engine::Object* photocamera = nullptr;
+  engine::RawImage* showphoto = nullptr;
+  engine::Object* PhotoUI = nullptr;  // "Canvas/Photo"
+  std::string PicturePath;
+  std::shared_ptr<const engine::PixelImage> Picturebyte;
+
+ private:
+  std::string photoCameraPath_ = "PhotoCamera";
+  std::string savedFile_;  // the file of the picture shown, once written
+};
+
+}  // namespace mp
