@@ -52,6 +52,10 @@ void CatController::update() {
       frameEnds = careStepEndedFrame();
       break;
     }
+    case 11:
+    case 311:
+      giftBoxFrame();
+      break;
     case 104:
       swingTouch();
       break;
@@ -64,6 +68,9 @@ void CatController::update() {
 
 void CatController::careStep(int roomid) {
   switch (roomid) {
+    case 0:
+      sofaStep();
+      break;
     case 1:
       feedingFrame();
       break;
@@ -77,7 +84,7 @@ void CatController::careStep(int roomid) {
       toysStep();
       break;
     default:
-      break;  // the sofa and the toys step here as they land
+      break;  // the toys step here as they land
   }
 }
 

@@ -24,7 +24,19 @@ inline constexpr const char* kToolbarMoveDown = "MoveDown";
 
 // The fridge's door controller (openthedoor).
 inline constexpr const char* kOpenIceDownDoor = "OpenIceDownDoor";
+inline constexpr const char* kOpenIceUpDoor = "OpenIceUpDoor";
+inline constexpr const char* kCloseIceUpDoor = "CloseIceUpDoor";
+inline constexpr const char* kCloseIceDownDoor = "CloseIceDownDoor";
+// The flower's clip tells its FlowerScript it was touched.
+inline constexpr const char* kFlowerTouched = "Touched";
 
+// The gift boxes and the Christmas panel.
+inline constexpr const char* kCloseTimeEffect = "CloseTimeEffect";
+inline constexpr const char* kCloseChirstmas = "CloseChirstmas";
+inline constexpr const char* kTouchGiftBox = "TouchGiftBox";
+inline constexpr const char* kShowTimeRewardEffect = "showtimerewardeffect";
+inline constexpr const char* kShowTimeGotPropEffect = "showtimegotpropeffect";
+inline constexpr const char* kShowChristmasUI = "ShowChristmasUI";
 // The fish tank's splash.
 inline constexpr const char* kFishDownWater = "fishdownwater";
 

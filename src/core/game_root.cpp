@@ -23,6 +23,7 @@ GameRoot::GameRoot() {
   bindSignInOperations();
   bindAdvertsOperations();
   bindPhotosOperations();
+  bindTimedRewardOperations();
 }
 
 GameRoot::~GameRoot() {
@@ -63,6 +64,7 @@ void GameRoot::start() {
   bindTickScene();
   testLangu();
   bindMiniGamesScene();
+  bindTimedRewardScene();
   // 8. to 10. The awake rates, the needs, the level and the experience.
   restoreNeeds();
   // 11. The timed reward's wait.

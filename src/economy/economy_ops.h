@@ -17,4 +17,14 @@ inline constexpr const char* kJigsawManager = "JigsawManager";
 inline constexpr const char* kShowTaskBtn = "ShowTaskBtn";
 inline constexpr const char* kCloseSignReward = "CloseSignReward";
 
+// The timed and furniture rewards, the potions and the Christmas gift box.
+inline constexpr const char* kSyncCoins = "SyncCoins";
+inline constexpr const char* kGotRewardTimeEffect = "GotRewardTimeEffect";
+inline constexpr const char* kBatheGotGoldEffect = "BatheGotGoldEffect";
+inline constexpr const char* kNaoZhongDing = "NaoZhongDing";
+inline constexpr const char* kNengLiangPotion = "NengLiangPotion";
+inline constexpr const char* kFuYuanPotion = "FuYuanPotion";
+inline constexpr const char* kGotChritmasCloth = "GotChritmasCloth";
+inline constexpr const char* kGotSofaReward = "GotSofaReward";
+
 }  // namespace mp::ops

@@ -98,7 +98,11 @@ TEST(GameRootCreation, FirstStartMakesTheTimedRewardReadyAtOnce) {
   g.rewardTaken = false;
   House h(g);
   h.tw.frames(1);
-  EXPECT_TRUE(h.root().timereward_canget());
+  // Ready on the first frame, the gift box comes at once and the wait starts again.
+  EXPECT_EQ(h.cat().CatStateAnima, 11);
+  EXPECT_TRUE(h.tw.at("MainGame/AllGameObject/GiftBoxEffect/liwuhe").activeSelf());
+  EXPECT_TRUE(h.prefs().hasKey(mp::keys::kRewardsTime));
+  EXPECT_GT(h.root().cur_timereward(), 4 * 3600.0 - 2);
 
   House later;  // a reward collected just now waits four hours
   later.tw.frames(2);

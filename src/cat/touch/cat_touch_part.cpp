@@ -59,8 +59,12 @@ bool CatTouchPart::freeTouch() {
   c.cat_round(true);
   const auto hit = c.world().physics().raycastPointer();
   if (!hit) return false;
-  const auto handler = touchTable_.find(hit->object->name());
-  return handler != touchTable_.end() && handler->second(*hit);
+  return touchAsFree(*hit);
+}
+
+bool CatTouchPart::touchAsFree(const engine::RaycastHit& hit) {
+  const auto handler = touchTable_.find(hit.object->name());
+  return handler != touchTable_.end() && handler->second(hit);
 }
 
 void CatTouchPart::swingTouch() {

@@ -21,6 +21,9 @@ class CatTouchPart : public engine::PartOf<CatController, CatTouchPart> {
   // The fish tank's splash as the fish drops back into the water.
   void fishdownwater();
   void PutOnCloth() {}  // the fitting room dresses its own copy of the kitten
+  // A touch on the named collider as the free kitten's table answers it (the fish tank
+  // also answers the kitten on the sofa); false when the table has no such name.
+  bool touchAsFree(const engine::RaycastHit& hit);
 
  protected:
   void bindTouchOperations();

@@ -26,6 +26,8 @@ inline constexpr int kToPlayRoom = 8;
 inline constexpr int kFishDownWater = 9;
 inline constexpr int kPanelOpen = 10;
 inline constexpr int kPanelClose = 11;
+// Coins rise out of the furniture that paid them.
+inline constexpr int kCoinOut = 12;
 inline constexpr int kReward = 13;
 inline constexpr int kLevelUp = 14;
 inline constexpr int kGoldPickup = 15;
@@ -39,6 +41,8 @@ inline constexpr int kFridgeClose = 23;
 inline constexpr int kFridgeOpen = 24;
 inline constexpr int kFlower = 26;
 inline constexpr int kJuicer = 27;
+// The bath bubbles' gold.
+inline constexpr int kBatheGold = 28;
 inline constexpr int kWatchTV = 30;
 inline constexpr int kGiftBoxOpen = 32;
 inline constexpr int kTimeReward = 33;

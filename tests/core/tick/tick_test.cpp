@@ -115,23 +115,17 @@ TEST(Wishes, TheFirstLowNeedInOrderIsWished) {
   }
 }
 
-// A save that never collected a timed reward has it ready at once; until the gift box is
-// built that leaves the living room's frame to its other steps, so the kitten still wishes.
-TEST(Wishes, AReadyTimedRewardLeavesTheWishesToTheLivingRoom) {
+// A save that never collected a timed reward has it ready at once: in the living room the
+// gift box takes the kitten's frame.
+TEST(Wishes, AReadyTimedRewardTakesTheLivingRoomsFrame) {
   SavedGame g = steadyLevel();  // no level-up dance takes the frame
   g.eat = 10;
   g.rewardTaken = false;
   House h(g);
   h.stillRates();
   h.tw.frames(2);
-  ASSERT_TRUE(h.root().timereward_canget());
   ASSERT_EQ(h.root().roomid(), 0);
-  EXPECT_EQ(h.root().cat_want_state(), 3);
-  EXPECT_EQ(h.anim().special_state, 3);
-  h.root().Cat_Eat_Value(80);
-  h.root().Cat_Play_Value(10);
-  h.tw.frames(1);
-  EXPECT_EQ(h.root().cat_want_state(), 5) << "wishes are picked again every frame";
+  EXPECT_EQ(h.cat().CatStateAnima, 11) << "the gift box waits to be opened";
 }
 
 TEST(Timers, TasksAreRedrawnOnceWhenFourOClockPasses) {

@@ -92,12 +92,12 @@ TEST(GameSounds, OverlapAndLeaveAfterTheirKeepTime) {
 
 TEST(GameSounds, AnIdWithoutAClipIsReportedAndLeavesNothing) {
   House h;
-  h.desk->PlayGameSound(12, 5, false);
+  h.desk->PlayGameSound(17, 5, false);
   h.desk->PlayGameSound(500, 5, false);
   h.tw.frames(1);
   EXPECT_EQ(h.effects(), 0u);
   ASSERT_EQ(h.tw.world().errors().size(), 2u);
-  EXPECT_NE(h.tw.world().errors()[0].find("sound 12"), std::string::npos) << h.tw.world().errors()[0];
+  EXPECT_NE(h.tw.world().errors()[0].find("sound 17"), std::string::npos) << h.tw.world().errors()[0];
 }
 
 TEST(GameSounds, PlayGameSoundByNameTakesIdStayAndLoop) {
