@@ -3,6 +3,7 @@
 // Christmas gift box uses the same box.
 #include "economy/timed_reward/timed_reward_part.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cat/cat_controller.h"
@@ -68,7 +69,9 @@ void TimedRewardPart::restoreTimedReward() {
   GameRoot& r = root();
   const double lastReward =
       r.world().prefs().hasKey(keys::kRewardsTime) ? r.stampAt(keys::kRewardsTime) : kEarliestTime;
-  cur_timereward_ = kTimedRewardWait - (r.now() - lastReward);
+  // A clock set back before the last stamp cannot make the box wait longer than its four
+  // hours.
+  cur_timereward_ = std::min(kTimedRewardWait, kTimedRewardWait - (r.now() - lastReward));
   timereward_canget_ = false;
 }
 

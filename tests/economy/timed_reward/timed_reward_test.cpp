@@ -100,6 +100,15 @@ TEST_F(TimedReward, TheBoxHoldsTheKittenAndTheNextOneComesFourHoursLater) {
   EXPECT_EQ(text("Canvas/livingroom/reward/time/Text").substr(0, 7), "03:59:5");
 }
 
+TEST(TimedRewardWait, AClockSetBackBeforeTheLastBoxWaitsNoLongerThanFourHours) {
+  testing_support::TestHouse h({}, {}, [](testing_support::TestHouse& t) {
+    const double later = t.tw.clock().now() + 30 * 24 * 3600.0;
+    t.prefs().setString(mp::keys::kRewardsTime, std::to_string(static_cast<long long>(later)));
+  });
+  EXPECT_LE(h.root().cur_timereward(), 4 * 3600.0);
+  EXPECT_GT(h.root().cur_timereward(), 4 * 3600.0 - 2);
+}
+
 TEST_F(TimedReward, OpeningTheBoxShowsAndPaysOnlyItsFirstReward) {
   openAtLevel(1);
   tw->frames(2);
