@@ -32,6 +32,11 @@ inline constexpr const char* kPlant = "AllGameObject/living_room/keting/lvflower
 inline constexpr const char* kFishTank = "AllGameObject/living_room/keting/Fish_Animation";
 inline constexpr const char* kUmbrella = "AllGameObject/living_room/keting/Yusan";
 inline constexpr const char* kGameMachinesEffect = "AllGameObject/living_room/keting/game_machines/effect";
+// The sofa's seat the kitten sits on and the paw prints that call it down; the coins of
+// the furniture rewards rise there.
+inline constexpr const char* kSofaSeat = "AllGameObject/living_room/keting/shafa/seat";
+inline constexpr const char* kSofaJumpDown = "AllGameObject/living_room/keting/jumpdown";
+inline constexpr const char* kCoinParent = "AllGameObject/living_room/showgold";
 // Where the coins won in the house fly to.
 inline constexpr const char* kCoinsEnd = "AllGameObject/living_room/end";
 
@@ -42,8 +47,12 @@ inline constexpr const char* kMicrowaveLight = "AllGameObject/eat_room/chufang/w
 inline constexpr const char* kJuicer = "AllGameObject/eat_room/chufang/zhazhiji";
 inline constexpr const char* kIceCream = "AllGameObject/eat_room/chufang/bingjilinji";
 inline constexpr const char* kFlyApple = "AllGameObject/eat_room/chufang/flyapple";
+// What the open fridge shows inside.
+inline constexpr const char* kFridgeInside = "AllGameObject/eat_room/chufang/Icebox";
 
-// The bedroom.
+// The bedroom, its animator on the room's furniture branch, and the alarm clock.
+inline constexpr const char* kBedroom = "AllGameObject/sleep_room/woshi";
+inline constexpr const char* kAlarmClock = "AllGameObject/sleep_room/woshi/naozhong";
 inline constexpr const char* kPillow = "AllGameObject/sleep_room/woshi/Pollow";
 inline constexpr const char* kBedroomFlower = "AllGameObject/sleep_room/woshi/woshiflower";
 inline constexpr const char* kSleepEffect = "AllGameObject/sleep_room/woshi/effect_sleep";

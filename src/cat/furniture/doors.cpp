@@ -6,6 +6,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/kitten_house.h"
 #include "cat/kitten_ops.h"
 #include "cat/rooms/rooms_internal.h"
@@ -21,7 +22,6 @@
 namespace mp {
 
 namespace {
-constexpr const char* kFridgeInside = "AllGameObject/eat_room/chufang/Icebox";
 constexpr double kUpDoorCloses = 3.0;
 constexpr double kDownDoorCloses = 6.0;
 constexpr float kFlowerSoundStay = 3.0f;
@@ -84,7 +84,7 @@ void openthedoor::OpenIceDownDoor() {
   kittenController(*this).CatStateAnima = 103;
   rooms::kittenAnimation(describe()).play("PlayIce");
   OpenIceUpDoor();
-  kitten::mainGame(*this).at(kFridgeInside).require<engine::Animator>().play("playice", 0, 0.0f);
+  kitten::mainGame(*this).at(paths::kFridgeInside).require<engine::Animator>().play("playice", 0, 0.0f);
   invoke(ops::kCloseIceDownDoor, kDownDoorCloses);
 }
 

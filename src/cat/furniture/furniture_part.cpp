@@ -4,6 +4,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/kitten_house.h"
 #include "cat/kitten_ops.h"
 #include "cat/rooms/rooms_internal.h"
@@ -30,11 +31,6 @@ constexpr int kBoxOpened = 11;
 constexpr int kBoxRewardDue = 12;
 constexpr int kBoxRewardShown = 13;
 constexpr int kNeedLow = 20;
-constexpr const char* kGiftBox = "AllGameObject/GiftBoxEffect/liwuhe";
-constexpr const char* kGiftBoxSparkle = "AllGameObject/GiftBoxEffect/liwuhe/Dummy001/GiftBox/liwuhe";
-constexpr const char* kBedroom = "AllGameObject/sleep_room/woshi";
-constexpr const char* kSofaSeat = "AllGameObject/living_room/keting/shafa/seat";
-constexpr const char* kSofaJumpDown = "AllGameObject/living_room/keting/jumpdown";
 
 AnimationController& anim(const CatController& c) { return rooms::kittenAnimation(c.describe()); }
 }  // namespace
@@ -62,7 +58,7 @@ void FurniturePart::ToBedPlay() {
     bedplayid = 0;
   } else {
     anim(c).play("Action76");
-    mainGame(c).at(kBedroom).require<engine::Animator>().play("zhentou", 0, 0.0f);
+    mainGame(c).at(paths::kBedroom).require<engine::Animator>().play("zhentou", 0, 0.0f);
     bedplayid = 1;
   }
 }
@@ -81,10 +77,10 @@ void FurniturePart::OnClickYinXiang() {
 
 void FurniturePart::sofaStep() {
   CatController& c = root();
-  engine::Object& cat = mainGame(c).at(rooms::kCatPath);
+  engine::Object& cat = mainGame(c).at(paths::kCat);
   auto jumpDown = [&](double endAfter) {
     anim(c).play("jumpdown");
-    engine::Object& spot = mainGame(c).at(kSofaJumpDown);
+    engine::Object& spot = mainGame(c).at(paths::kSofaJumpDown);
     spot.setActive(false);
     cat.setPosition(spot.position());
     c.tarPosition(cat.position());
@@ -94,11 +90,11 @@ void FurniturePart::sofaStep() {
     case 0:
       if (!anim(c).isIdle()) return;
       // The clips do not carry the kitten: it sits on the seat until it jumps down.
-      cat.setPosition(mainGame(c).at(kSofaSeat).position());
+      cat.setPosition(mainGame(c).at(paths::kSofaSeat).position());
       anim(c).play("jumpup");
       cat.at("cat_body").setActive(false);
       // The paw prints in front of the sofa are where a tap brings it down again.
-      mainGame(c).at(kSofaJumpDown).setActive(true);
+      mainGame(c).at(paths::kSofaJumpDown).setActive(true);
       c.CatAnimaStep = 1;
       // A nap on the sofa is worth a little gold, on the sofa's cool-down.
       houseRoot(c).GotSofaReward();
@@ -138,7 +134,7 @@ bool FurniturePart::giftBoxTouched() {
 void FurniturePart::openGiftBox() {
   CatController& c = root();
   playGameSound(c.world(), sound::kGiftBox);
-  engine::Animator& box = mainGame(c).at(kGiftBox).require<engine::Animator>();
+  engine::Animator& box = mainGame(c).at(paths::kGiftBoxEffect).require<engine::Animator>();
   if (!box.isName("giftboxidle")) return;
   box.play("giftboxtouch", 0, 0.0f);
   playGameSound(c.world(), sound::kGiftBoxOpen);
@@ -167,7 +163,7 @@ void FurniturePart::giftBoxFrame() {
 
 void FurniturePart::TouchGiftBox() { openGiftBox(); }
 
-void FurniturePart::showtimerewardeffect() { mainGame(root()).at(kGiftBoxSparkle).setActive(true); }
+void FurniturePart::showtimerewardeffect() { mainGame(root()).at(paths::kGiftBoxModel).setActive(true); }
 
 void FurniturePart::showtimegotpropeffect() {
   CatController& c = root();
@@ -192,8 +188,8 @@ void FurniturePart::leaveGiftBox() {
   const int oldstate = houseRoot(c).oldstate();
   c.CatStateAnima = oldstate;
   c.CatAnimaStep = oldstate != 0 ? 1 : 0;
-  mainGame(c).at(kGiftBoxSparkle).setActive(false);
-  mainGame(c).at(kGiftBox).setActive(false);
+  mainGame(c).at(paths::kGiftBoxModel).setActive(false);
+  mainGame(c).at(paths::kGiftBoxEffect).setActive(false);
 }
 
 void FurniturePart::CloseTimeEffect() {

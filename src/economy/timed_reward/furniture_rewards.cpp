@@ -3,6 +3,7 @@
 // treat in the popup. The alarm clock only rings.
 #include <glm/glm.hpp>
 
+#include "cat/house_paths.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
 #include "core/saved_state/saved_keys.h"
@@ -57,8 +58,8 @@ void TimedRewardPart::stampFurniture(const char* key) {
 void TimedRewardPart::sendCoins(int count, bool fromFlower) {
   GameRoot& r = root();
   engine::Object& house = r.mainGame();
-  engine::Object& parent = house.at(rewards::kCoinParent);
-  const glm::vec3 from = house.at(fromFlower ? rewards::kPlant : rewards::kFishTank).position() +
+  engine::Object& parent = house.at(paths::kCoinParent);
+  const glm::vec3 from = house.at(fromFlower ? paths::kPlant : paths::kFishTank).position() +
                          glm::vec3(0.0f, fromFlower ? 1.2f : 0.6f, 0.0f);
   for (int i = 0; i < count; ++i) {
     const float spread = r.world().random().range(0.0f, kHoverSpread);
@@ -127,7 +128,7 @@ void TimedRewardPart::GotIceBoxReward() {
 
 void TimedRewardPart::NaoZhongDing() {
   GameRoot& r = root();
-  r.mainGame().at(rewards::kAlarmClock).require<engine::Animator>().play("naozhongding", 0, 0.0f);
+  r.mainGame().at(paths::kAlarmClock).require<engine::Animator>().play("naozhongding", 0, 0.0f);
   r.playSound(sound::kAlarmClock);
 }
 

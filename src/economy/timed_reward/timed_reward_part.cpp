@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
 #include "core/saved_state/saved_keys.h"
@@ -121,7 +122,7 @@ bool TimedRewardPart::GotTimeReward() {
 
 void TimedRewardPart::showGiftBox(int state) {
   GameRoot& r = root();
-  engine::Object& box = r.mainGame().at(rewards::kGiftBox);
+  engine::Object& box = r.mainGame().at(paths::kGiftBoxEffect);
   box.setActive(true);
   box.require<engine::Animator>().play("giftboxappear", 0, 0.0f);
   r.playSound(sound::kTimeReward);
