@@ -29,6 +29,8 @@ std::string tourScript(const fs::path& dir) {
   };
   return "clock 2026-03-02 10:00:00\n"
          "set player_cat1 string cat1\nset player_cat1_catid int 2\nset cat1_newplay_step int 50\n"
+         // The gift box was opened just now, so it does not come in the middle of the tour.
+         "set cat1_rewards_time string 4102444800\n"
          "set cat1_property_level int 3\nset cat1_state_play int 60\nset cat1_state_eat int 80\n"
          "set cat1_state_sleep int 60\nset cat1_state_bathe int 30\nset cat1_state_shit int 90\n"
          "scene playball\nframes 30\n" +

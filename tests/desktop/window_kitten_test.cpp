@@ -16,6 +16,8 @@ using namespace window_testing;
 const std::string kRestedHouse =
     "clock 2026-03-02 10:00:00\n"
     "set player_cat1 string cat1\n"
+    // The gift box was opened just now, so it does not come in the middle of the walk.
+    "set cat1_rewards_time string 4102444800\n"
     "set player_cat1_catid int 0\n"
     "set cat1_newplay_step int 50\n"
     "set cat1_property_level int 1\n"

@@ -25,6 +25,8 @@ using namespace window_testing;
 // The house as a returning player sees it, past the tutorial, hungry for play.
 const char* kHouseKeys =
     "set player_cat1 string cat1\n"
+    // The gift box was opened just now, so it does not come in the middle of the walk.
+    "set cat1_rewards_time string 4102444800\n"
     "set player_cat1_catid int 0\n"
     "set cat1_newplay_step int 18\n"
     "set cat1_property_level int 1\n"
