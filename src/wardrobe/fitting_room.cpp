@@ -32,8 +32,13 @@ namespace {
 
 constexpr const char* kEntryTemplate = "FitRoom/Cloth";
 constexpr const char* kModel = "cat_model";
-constexpr const char* kWardrobeButton = "sleeproom/yigui";
 constexpr int kFittingRoomPanel = 9;
+struct Words {
+  const char* chinese;
+  const char* english;
+};
+constexpr Words kBusy{"小猫正忙着呢，等它有空了再来试衣服吧！",
+                      "Your kitten is busy. Try the clothes on once it is free!"};
 // The list drops in from this height at this speed, so it lands in about a second.
 constexpr float kSlideFrom = 2000.0f;
 constexpr float kSlideSpeed = 2000.0f;
@@ -65,21 +70,7 @@ FittingRoom::FittingRoom() {
                    [this](const std::string& a) { SelectType(intArgument(*this, ops::kSelectType, a)); });
 }
 
-void FittingRoom::start() {
-  bindScene();
-  // The room's words in the player's language, and its button's in the bedroom.
-  const bool chinese = AppCache::isChinese(world());
-  engine::Object& panel = object();
-  for (const char* pair : {"card/tt", "turner/turn"}) {
-    panel.at(pair).setActive(chinese);
-    panel.at(std::string(pair) + "_e").setActive(!chinese);
-  }
-  engine::Object& button = canvasRoot(world()).at(kWardrobeButton);
-  button.at("cn").setActive(chinese);
-  button.at("en").setActive(!chinese);
-  // The hint over the wardrobe shows only until the room is first opened.
-  if (world().prefs().hasKey(keys::kWardrobeHint)) MainGame->at(paths::kWardrobeHint).setActive(false);
-}
+void FittingRoom::start() { bindScene(); }
 
 void FittingRoom::bindScene() {
   if (bound_) return;
@@ -172,7 +163,13 @@ void FittingRoom::ShowFittingRoom() {
   GameRoot& root = requireGameRoot(world());
   // A kitten in the middle of something (asleep, in the tub, in another panel) stays
   // there: the room would otherwise take it over with no way back to what it did.
-  if (root.cat().CatStateAnima != 0 || open_) return;
+  if (open_) return;
+  if (root.cat().CatStateAnima != 0) {
+    // The player is told why nothing opens (a sleeping kitten wakes at the lamp).
+    const bool chinese = AppCache::isChinese(world());
+    root.ShowTextHintNotice(0, chinese ? kBusy.chinese : kBusy.english);
+    return;
+  }
   if (cat_glass.empty()) {
     GotClothes();
     ShowClothes();
@@ -233,7 +230,9 @@ void FittingRoom::SelectType(int typeid_) {
 
 void FittingRoom::update() {
   if (!ClothMove || ClothMove->localPosition().y <= 0) return;
-  ClothMove->localPosition().y -= kSlideSpeed * world().time().deltaTime;
+  // A slow frame would carry the list past its place; it stops there.
+  float& y = ClothMove->localPosition().y;
+  y = std::max(0.0f, y - kSlideSpeed * static_cast<float>(world().time().deltaTime));
 }
 
 void FittingRoom::cameraToStage() {

@@ -84,7 +84,14 @@ TEST_F(FittingRoomTest, OpeningShowsTheStageAndTheListsAndClosingGivesTheHouseBa
   engine::Object& move = house->tw.at("Canvas/Fitting Room/card/ClothMove");
   EXPECT_GT(move.localPosition().y, 1000.0f);
   house->tw.wait(1.1);
-  EXPECT_LE(move.localPosition().y, 0.0f);
+  EXPECT_EQ(move.localPosition().y, 0.0f);
+  // A long frame lands it in its place too, not past it.
+  room().SelectType(2);
+  house->tw.world().step(0.8);
+  house->tw.world().step(0.8);
+  EXPECT_EQ(move.localPosition().y, 0.0f);
+  room().SelectType(1);
+  room().FitItemId = 1;
 
   house->tw.click("Canvas/Fitting Room/card/tabs/tab4");
   house->tw.frames(1);
@@ -112,6 +119,9 @@ TEST_F(FittingRoomTest, ABusyKittenKeepsTheRoomShut) {
   EXPECT_FALSE(active("Canvas/Fitting Room"));
   EXPECT_FALSE(active("MainGame/Fit"));
   EXPECT_EQ(house->cat().CatStateAnima, 1);
+  EXPECT_TRUE(active("Canvas/TextHint"));
+  EXPECT_EQ(house->tw.at("Canvas/TextHint/TextHint/boxtext").require<engine::Text>().text(),
+            "小猫正忙着呢，等它有空了再来试衣服吧！");
 }
 
 TEST_F(FittingRoomTest, EachEntryShowsWhatItTakesToWearIt) {
@@ -234,6 +244,10 @@ TEST_F(FittingRoomTest, PressingPutsOnAndTakesOffAndTheHouseKittenWearsItAfterAR
   EXPECT_TRUE(active(std::string(kHouseModel) + "Glasses/glasses_0"));
   EXPECT_TRUE(active(std::string(kHouseModel) + "Necklaces/look_0"));
   EXPECT_FALSE(active(std::string(kHouseModel) + "Hats/hat_0"));
+  // The wardrobe's star stays away in the bedroom of a later visit.
+  house->root().GoToSleepRoom();
+  house->tw.frames(2);
+  EXPECT_FALSE(house->tw.at("MainGame/AllGameObject/sleep_room/woshi/woshi_yigui01/yiguitt").activeSelf());
   house.reset();
   fs::remove_all(dir);
 }
