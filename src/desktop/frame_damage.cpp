@@ -1,6 +1,7 @@
 #include "desktop/frame_damage.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace desktop {
 
@@ -10,10 +11,12 @@ bool sameShape(const engine::MeshShape& a, const engine::MeshShape& b) {
   return a.mesh == b.mesh && a.round == b.round && a.thickness == b.thickness && a.top == b.top;
 }
 
-bool sameMesh(const engine::MeshDraw& a, const engine::MeshDraw& b) {
-  return a.object == b.object && a.model == b.model && a.color == b.color && a.texture == b.texture &&
-         sameShape(a.shape, b.shape);
+// Everything but where it stands.
+bool sameLook(const engine::MeshDraw& a, const engine::MeshDraw& b) {
+  return a.object == b.object && a.color == b.color && a.texture == b.texture && sameShape(a.shape, b.shape);
 }
+
+bool sameMesh(const engine::MeshDraw& a, const engine::MeshDraw& b) { return sameLook(a, b) && a.model == b.model; }
 
 bool sameVertex(const engine::UiVertex& a, const engine::UiVertex& b) {
   return a.pos == b.pos && a.uv == b.uv && a.color == b.color && a.glyph == b.glyph;
@@ -93,6 +96,20 @@ ScreenBox meshOnScreen(const glm::mat4& viewProj, const glm::mat4& model, glm::v
   return b;
 }
 
+float screenShift(const glm::mat4& viewProj, const glm::mat4& from, const glm::mat4& to, const MeshBounds& own,
+                  glm::ivec2 screen) {
+  glm::mat4 a = viewProj * from, b = viewProj * to;
+  glm::vec2 half = glm::vec2(screen) * 0.5f;
+  float most = 0.0f;
+  for (int i = 0; i < 8; ++i) {
+    glm::vec4 c((i & 1) ? own.hi.x : own.lo.x, (i & 2) ? own.hi.y : own.lo.y, (i & 4) ? own.hi.z : own.lo.z, 1.0f);
+    glm::vec4 p = a * c, q = b * c;
+    if (p.w <= 1e-4f || q.w <= 1e-4f) return std::numeric_limits<float>::infinity();
+    most = std::max(most, glm::length((glm::vec2(p) / p.w - glm::vec2(q) / q.w) * half));
+  }
+  return most;
+}
+
 bool ScreenBox::near(const ScreenBox& o, int gap) const {
   return lo.x < o.hi.x + gap && o.lo.x < hi.x + gap && lo.y < o.hi.y + gap && o.lo.y < hi.y + gap;
 }
@@ -129,17 +146,29 @@ void addBox(Damage& damage, ScreenBox b, const ScreenBox& whole) {
 
 }  // namespace
 
-Damage FrameDamage::update(const engine::DrawList& list, const std::vector<ScreenBox>& boxes, glm::ivec2 window) {
+Damage FrameDamage::update(const engine::DrawList& list, const std::vector<ScreenBox>& boxes, glm::ivec2 window,
+                           const std::vector<MeshBounds>& bounds) {
   const ScreenBox whole{{0, 0}, list.screen};
   Damage damage;
+  engine::DrawList drawn = list;
+  std::vector<ScreenBox> drawnBoxes = boxes;
   if (!have_ || window != lastWindow_ || !sameScene(list, last_) || boxes.size() != lastBoxes_.size()) {
     if (!whole.empty()) damage = {whole};
   } else {
-    for (size_t i = 0; i < list.meshes.size(); ++i)
-      if (!sameMesh(list.meshes[i], last_.meshes[i]) || !(boxes[i] == lastBoxes_[i])) {
-        addBox(damage, lastBoxes_[i], whole);
-        addBox(damage, boxes[i], whole);
+    const glm::mat4 viewProj = list.camera.projection * list.camera.view;
+    const bool weigh = bounds.size() == list.meshes.size();
+    std::vector<size_t> waiting;  // moved, but less than anyone sees
+    for (size_t i = 0; i < list.meshes.size(); ++i) {
+      const engine::MeshDraw &now = list.meshes[i], &before = last_.meshes[i];
+      if (sameMesh(now, before) && boxes[i] == lastBoxes_[i]) continue;
+      if (weigh && sameLook(now, before) &&
+          screenShift(viewProj, before.model, now.model, bounds[i], list.screen) < kStillShift) {
+        waiting.push_back(i);
+        continue;
       }
+      addBox(damage, lastBoxes_[i], whole);
+      addBox(damage, boxes[i], whole);
+    }
     // The interface lies over the house: a batch that changed is drawn again where it was
     // and where it is, with the house under it.
     for (size_t i = 0; i < list.ui.size(); ++i)
@@ -147,9 +176,31 @@ Damage FrameDamage::update(const engine::DrawList& list, const std::vector<Scree
         addBox(damage, batchOnScreen(last_.ui[i]), whole);
         addBox(damage, batchOnScreen(list.ui[i]), whole);
       }
+    // A waiting shape under what is drawn again is drawn as it is now too, so no part of
+    // the picture shows it at two moments; the rest keep what was drawn.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (auto it = waiting.begin(); it != waiting.end();) {
+        size_t i = *it;
+        bool under = std::any_of(damage.begin(), damage.end(),
+                                 [&](const ScreenBox& d) { return d.near(boxes[i]) || d.near(lastBoxes_[i]); });
+        if (!under) {
+          ++it;
+          continue;
+        }
+        addBox(damage, lastBoxes_[i], whole);
+        addBox(damage, boxes[i], whole);
+        it = waiting.erase(it);
+        grew = true;
+      }
+    }
+    for (size_t i : waiting) {
+      drawn.meshes[i] = last_.meshes[i];
+      drawnBoxes[i] = lastBoxes_[i];
+    }
   }
-  last_ = list;
-  lastBoxes_ = boxes;
+  last_ = std::move(drawn);
+  lastBoxes_ = std::move(drawnBoxes);
   lastWindow_ = window;
   have_ = true;
   return damage;

@@ -32,13 +32,30 @@ ScreenBox meshOnScreen(const glm::mat4& viewProj, const glm::mat4& model, glm::v
 // The pixels an interface batch's triangles touch, a pixel wider on each side.
 ScreenBox batchOnScreen(const engine::UiBatch& b);
 
+// A mesh's own box, before its model matrix places it.
+struct MeshBounds {
+  glm::vec3 lo{0.0f}, hi{0.0f};
+};
+
+// How far, in screen pixels, the corners of a mesh's own box moved between two placings
+// seen through one camera; infinite when a corner lies behind the eye.
+float screenShift(const glm::mat4& viewProj, const glm::mat4& from, const glm::mat4& to, const MeshBounds& own,
+                  glm::ivec2 screen);
+
 class FrameDamage {
  public:
+  // A shape that only moved less than this many pixels since it was last drawn (a
+  // breathing kitten between two frames) is drawn again only once the shifts add up to
+  // it, or when something beside it is drawn anyway: no one sees a quarter of a pixel.
+  static constexpr float kStillShift = 0.25f;
+
   // The parts of the screen to draw again for `list`, whose meshes land at `boxes` (one
   // per mesh): everything on the first frame, after forget(), when the screen, the window,
   // the camera, the light or the list's shape changed; else the old and new places of
-  // what moved or changed. Empty: the last frame still shows what the list shows.
-  Damage update(const engine::DrawList& list, const std::vector<ScreenBox>& boxes, glm::ivec2 window);
+  // what moved or changed. With `bounds` (each mesh's own box), moves under kStillShift
+  // wait. Empty: the last frame still shows what the list shows.
+  Damage update(const engine::DrawList& list, const std::vector<ScreenBox>& boxes, glm::ivec2 window,
+                const std::vector<MeshBounds>& bounds = {});
   // The next frame is drawn whole (the window lost its picture, a texture was painted again).
   void forget() { have_ = false; }
 

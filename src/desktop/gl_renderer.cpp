@@ -355,6 +355,7 @@ const GlRenderer::AtlasSlot& GlRenderer::glyph(const engine::GlyphKey& key) {
 void GlRenderer::place(const engine::DrawList& list, glm::ivec2 size) {
   placed_.clear();
   boxes_.clear();
+  bounds_.clear();
   glm::mat4 viewProj = list.camera.projection * list.camera.view;
   for (const auto& m : list.meshes) {
     glm::vec3 scale(glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
@@ -362,6 +363,7 @@ void GlRenderer::place(const engine::DrawList& list, glm::ivec2 size) {
     // Small round parts take the coarse mesh: a software renderer pays for every triangle.
     const Mesh& shape = mesh(shapeKey(m.shape, scale, std::max({scale.x, scale.y, scale.z}) >= 0.45f));
     placed_.push_back(&shape);
+    bounds_.push_back({shape.lo, shape.hi});
     boxes_.push_back(shape.count > 0 && list.camera.found ? meshOnScreen(viewProj, m.model, shape.lo, shape.hi, size)
                                                           : ScreenBox{});
   }
@@ -535,7 +537,7 @@ void GlRenderer::drawFrame(const engine::DrawList& list) {
   offset_ = offset;
   place(list, list.screen);
   if (wholeFrames_) damage_.forget();
-  Damage damage = damage_.update(list, boxes_, window);
+  Damage damage = damage_.update(list, boxes_, window, bounds_);
   if (!(frame_.fbo && frame_.size == list.screen)) {
     if (!prepareTarget(frame_, list.screen, 0))
       throw engine::EngineError("the picture of the frame cannot be made on this graphics driver");

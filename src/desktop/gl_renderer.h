@@ -126,6 +126,7 @@ class GlRenderer : public engine::Renderer {
   glm::ivec2 offset_{0};  // where the game's band lies in the window
   std::vector<const Mesh*> placed_;
   std::vector<ScreenBox> boxes_;
+  std::vector<MeshBounds> bounds_;
   ScreenBox area_;  // the part of the picture being drawn
   int samples_ = 0;
   glm::ivec2 lastScreen_{0};

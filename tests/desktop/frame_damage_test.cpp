@@ -122,6 +122,50 @@ TEST(FrameDamageTest, TheWholeFrameWhenTheViewOrTheListChanges) {
   EXPECT_EQ(span(damage.update(list, boxes(list), {300, 100})), (ScreenBox{{0, 0}, kScreen})) << "the window resized";
 }
 
+// Here a unit at the box's distance is about 17 pixels: a step of 0.005 is a twelfth of one.
+const float kTinyStep = 0.005f;
+const std::vector<desktop::MeshBounds> kUnitBox{{glm::vec3(-0.5f), glm::vec3(0.5f)}};
+
+TEST(FrameDamageTest, ShiftsTooSmallToSeeWaitUntilTheyAddUp) {
+  FrameDamage damage;
+  auto list = house(0);
+  damage.update(list, boxes(list), kScreen, kUnitBox);
+  int drawnAfter = 0;
+  for (int step = 1; step <= 6 && drawnAfter == 0; ++step) {
+    list = house(step * kTinyStep);
+    if (!damage.update(list, boxes(list), kScreen, kUnitBox).empty()) drawnAfter = step;
+  }
+  EXPECT_EQ(drawnAfter, 3) << "a quarter of a pixel is three steps from where it was drawn";
+  list = house(4 * kTinyStep);
+  EXPECT_TRUE(damage.update(list, boxes(list), kScreen, kUnitBox).empty()) << "counted from the new drawing";
+  auto recoloured = house(5 * kTinyStep);
+  recoloured.meshes[0].color = {1, 0, 0, 1};
+  EXPECT_FALSE(damage.update(recoloured, boxes(recoloured), kScreen, kUnitBox).empty()) << "a new colour shows";
+  list = house(5 * kTinyStep);
+  auto unweighed = list;
+  unweighed.meshes[0].model = glm::translate(unweighed.meshes[0].model, glm::vec3(kTinyStep, 0, 0));
+  damage.update(list, boxes(list), kScreen, kUnitBox);
+  EXPECT_FALSE(damage.update(unweighed, boxes(unweighed), kScreen).empty()) << "without bounds every move counts";
+}
+
+TEST(FrameDamageTest, AWaitingShiftIsDrawnWithWhatIsDrawnOverIt) {
+  FrameDamage damage;
+  auto list = house(0);
+  // The interface batch over the box's place, so a change of it draws the box's place again.
+  for (auto& v : list.ui[0].vertices) v.pos += glm::vec2(85, 35);
+  auto bounds = kUnitBox;
+  damage.update(list, boxes(list), kScreen, bounds);
+  auto nudged = list;
+  nudged.meshes[0].model = glm::translate(list.meshes[0].model, glm::vec3(2 * kTinyStep, 0, 0));
+  nudged.ui[0].vertices[0].color = {0, 0, 1, 1};
+  desktop::Damage got = damage.update(nudged, boxes(nudged), kScreen, bounds);
+  EXPECT_TRUE(inside(span(got), boxes(nudged)[0])) << "the box is drawn as it is now";
+  // It was drawn at two steps, so one step more is under a quarter of a pixel from it.
+  auto further = nudged;
+  further.meshes[0].model = glm::translate(nudged.meshes[0].model, glm::vec3(kTinyStep, 0, 0));
+  EXPECT_TRUE(damage.update(further, boxes(further), kScreen, bounds).empty());
+}
+
 TEST(FrameDamageTest, ShapesOutsideTheViewLandNowhereAndRoundTheEyeEverywhere) {
   auto list = house(0);
   glm::mat4 vp = list.camera.projection * list.camera.view;
