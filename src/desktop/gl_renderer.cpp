@@ -24,7 +24,13 @@ GLint loc(GLuint p, const char* name) { return glGetUniformLocation(p, name); }
 }  // namespace
 
 GlRenderer::GlRenderer(engine::World& world, Font& font) : world_(world), font_(font), labels_(font) {
-  meshProgram_ = linkProgram(kMeshVertex, kMeshFragment, "mesh");
+  for (int textured = 0; textured < 2; ++textured) {
+    MeshProgram& p = meshPrograms_[textured];
+    p.id = linkProgram(kMeshVertex, meshFragment(textured == 1).c_str(), textured ? "textured mesh" : "mesh");
+    p.uModel = loc(p.id, "uModel");
+    p.uNormal = loc(p.id, "uNormal");
+    p.uColor = loc(p.id, "uColor");
+  }
   uiProgram_ = linkProgram(kUiVertex, kUiFragment, "interface");
   // Soft edges where the driver has them (MEADOWPURRS_MSAA=0 switches them off).
   int samples = 4;
@@ -76,7 +82,7 @@ GlRenderer::~GlRenderer() {
   releaseTarget(camera_);
   releaseTarget(smooth_);
   releaseTarget(frame_);
-  glDeleteProgram(meshProgram_);
+  for (const MeshProgram& p : meshPrograms_) glDeleteProgram(p.id);
   glDeleteProgram(uiProgram_);
 }
 
@@ -360,8 +366,10 @@ void GlRenderer::place(const engine::DrawList& list, glm::ivec2 size) {
   for (const auto& m : list.meshes) {
     glm::vec3 scale(glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
                     glm::length(glm::vec3(m.model[2])));
-    // Small round parts take the coarse mesh: a software renderer pays for every triangle.
-    const Mesh& shape = mesh(shapeKey(m.shape, scale, std::max({scale.x, scale.y, scale.z}) >= 0.45f));
+    // Screen pixels to a world unit where it stands, for its level of detail.
+    float w = (viewProj * m.model[3]).w;
+    float pixelsPerUnit = w > 1e-4f ? list.camera.projection[1][1] * 0.5f * static_cast<float>(size.y) / w : 1e6f;
+    const Mesh& shape = mesh(shapeKey(m.shape, scale, needsFineMesh(m.shape, scale, pixelsPerUnit)));
     placed_.push_back(&shape);
     bounds_.push_back({shape.lo, shape.hi});
     boxes_.push_back(shape.count > 0 && list.camera.found ? meshOnScreen(viewProj, m.model, shape.lo, shape.hi, size)
@@ -381,18 +389,24 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
   glDisable(GL_CULL_FACE);  // the game's frame is mirrored against OpenGL's, and planes are seen from both sides
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(meshProgram_);
   glm::mat4 viewProj = cam.projection * cam.view;
   glm::vec3 eye = glm::vec3(glm::inverse(cam.view)[3]);
-  glUniformMatrix4fv(loc(meshProgram_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(loc(meshProgram_, "uLightDir"), 1, glm::value_ptr(list.light.direction));
-  glUniform3fv(loc(meshProgram_, "uLightColor"), 1, glm::value_ptr(list.light.color));
-  glUniform1f(loc(meshProgram_, "uIntensity"), list.light.intensity);
-  glUniform1f(loc(meshProgram_, "uAmbient"), list.light.ambient);
-  glUniform3fv(loc(meshProgram_, "uEye"), 1, glm::value_ptr(eye));
-  glUniform1i(loc(meshProgram_, "uTexture"), 0);
-  GLint uModel = loc(meshProgram_, "uModel"), uNormal = loc(meshProgram_, "uNormal");
-  GLint uColor = loc(meshProgram_, "uColor"), uTextured = loc(meshProgram_, "uTextured");
+  const engine::LightSetup& light = list.light;
+  glm::vec3 toLight = glm::normalize(-light.direction);
+  glm::vec3 direct = light.color * light.intensity * (1.0f - light.ambient * 0.5f);
+  glm::vec3 floorBounce = glm::vec3(1.0f, 0.9f, 0.82f) * light.ambient,
+            sky = glm::vec3(0.96f, 0.98f, 1.0f) * light.ambient;
+  for (const MeshProgram& p : meshPrograms_) {
+    glUseProgram(p.id);
+    glUniformMatrix4fv(loc(p.id, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(loc(p.id, "uToLight"), 1, glm::value_ptr(toLight));
+    glUniform3fv(loc(p.id, "uDirect"), 1, glm::value_ptr(direct));
+    glUniform3fv(loc(p.id, "uAmbientFloor"), 1, glm::value_ptr(floorBounce));
+    glUniform3fv(loc(p.id, "uAmbientSky"), 1, glm::value_ptr(sky));
+    glUniform3fv(loc(p.id, "uEye"), 1, glm::value_ptr(eye));
+    glUniform1i(loc(p.id, "uTexture"), 0);
+  }
+  const MeshProgram* using_ = &meshPrograms_[1];
   glActiveTexture(GL_TEXTURE0);
   // Opaque shapes nearest first, so the depth test spares the pixels hidden behind them;
   // then the see-through ones (water, glass, shadows) farthest first, over them.
@@ -416,16 +430,16 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
       // What lies outside the view (the other rooms) is not sent to the driver at all.
       if (boxes_[i].empty() || !boxes_[i].near(area_)) continue;
       const Mesh& shape = *placed_[i];
-      glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(m.model)));
-      glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(m.model));
-      glUniformMatrix3fv(uNormal, 1, GL_FALSE, glm::value_ptr(normal));
-      glUniform4fv(uColor, 1, glm::value_ptr(m.color));
-      if (!m.texture.empty()) {
-        glBindTexture(GL_TEXTURE_2D, sprite(m.texture).id);
-        glUniform1i(uTextured, 1);
-      } else {
-        glUniform1i(uTextured, 0);
+      const MeshProgram& program = meshPrograms_[m.texture.empty() ? 0 : 1];
+      if (&program != using_) {
+        glUseProgram(program.id);
+        using_ = &program;
       }
+      glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(m.model)));
+      glUniformMatrix4fv(program.uModel, 1, GL_FALSE, glm::value_ptr(m.model));
+      glUniformMatrix3fv(program.uNormal, 1, GL_FALSE, glm::value_ptr(normal));
+      glUniform4fv(program.uColor, 1, glm::value_ptr(m.color));
+      if (!m.texture.empty()) glBindTexture(GL_TEXTURE_2D, sprite(m.texture).id);
       glBindVertexArray(shape.vao);
       glDrawElements(GL_TRIANGLES, shape.count, GL_UNSIGNED_INT, nullptr);
     }

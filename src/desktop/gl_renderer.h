@@ -104,7 +104,12 @@ class GlRenderer : public engine::Renderer {
   engine::World& world_;
   Font& font_;
   FontTextRasterizer labels_;
-  GLuint meshProgram_ = 0, uiProgram_ = 0;
+  struct MeshProgram {
+    GLuint id = 0;
+    GLint uModel = -1, uNormal = -1, uColor = -1;
+  };
+  MeshProgram meshPrograms_[2];  // plain, textured
+  GLuint uiProgram_ = 0;
   std::map<std::string, Mesh> meshes_;
   GLuint uiVao_ = 0, uiVbo_ = 0;
   std::map<std::string, Texture> sprites_;

@@ -26,33 +26,31 @@ void main() {
 )";
 
 // Soft shading for a toy-like house: wrapped diffuse light, a warm sky and floor bounce,
-// and a touch of rim light so round shapes read as round.
-const char* const kMeshFragment = R"(#version 330 core
+// and a touch of rim light so round shapes read as round. Built twice, with and without
+// the texture: a software renderer runs a branch's work for every pixel even when no
+// pixel takes it. What depends on the light alone comes worked out in the uniforms.
+const char* const kMeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vWorld;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform int uTextured;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform float uIntensity;
-uniform float uAmbient;
+uniform vec3 uToLight;       // normalised, towards the light
+uniform vec3 uDirect;        // the light's colour, intensity and share beside the ambient
+uniform vec3 uAmbientFloor;  // the warm bounce from below, times the ambient
+uniform vec3 uAmbientSky;    // the cool sky from above, times the ambient
 uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec4 base = uColor;
-  if (uTextured == 1) {
-    vec4 t = texture(uTexture, vUv);
-    base.rgb *= t.a > 0.0 ? t.rgb / t.a : vec3(1.0);
-  }
-  vec3 l = normalize(-uLightDir);
-  float wrap = clamp((dot(n, l) + 0.35) / 1.35, 0.0, 1.0);
-  float sky = 0.5 + 0.5 * n.y;
-  vec3 ambient = mix(vec3(1.0, 0.9, 0.82), vec3(0.96, 0.98, 1.0), sky) * uAmbient;
-  vec3 light = ambient + uLightColor * uIntensity * wrap * (1.0 - uAmbient * 0.5);
+#if TEXTURED
+  vec4 t = texture(uTexture, vUv);
+  base.rgb *= t.a > 0.0 ? t.rgb / t.a : vec3(1.0);
+#endif
+  float wrap = clamp((dot(n, uToLight) + 0.35) / 1.35, 0.0, 1.0);
+  vec3 light = mix(uAmbientFloor, uAmbientSky, 0.5 + 0.5 * n.y) + uDirect * wrap;
   vec3 v = normalize(uEye - vWorld);
   float f = 1.0 - clamp(dot(n, v), 0.0, 1.0);
   float rim = f * f * f * 0.12;
@@ -89,6 +87,10 @@ void main() {
   else fragColor = vColor * texture(uTexture, vUv);
 }
 )";
+
+std::string meshFragment(bool textured) {
+  return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") + "\n" + kMeshFragment;
+}
 
 namespace {
 

@@ -286,6 +286,23 @@ ShapeKey shapeKey(const engine::MeshShape& shape, glm::vec3 scale, bool fine) {
   return k;
 }
 
+bool needsFineMesh(const engine::MeshShape& shape, glm::vec3 scale, float pixelsPerUnit) {
+  // Small parts (eyes, paws, bubbles) take the coarse mesh wherever they are.
+  const float largest = std::max({scale.x, scale.y, scale.z});
+  if (largest < 0.45f) return false;
+  if (shape.mesh == "box" || shape.mesh == "plane") return false;  // one mesh for both
+  if (shape.mesh == "roundbox") {
+    // The rounding of the longest axes shows most; one step round a bend of under two
+    // pixels strays from the curve by about half a pixel.
+    float radius = 0.0f;
+    for (int i = 0; i < 3; ++i) radius = std::max(radius, std::min(shape.round, 0.5f * scale[i]));
+    return radius * pixelsPerUnit >= 2.0f;
+  }
+  // Twelve sides round a part under 32 pixels across stray from its outline by about half
+  // a pixel.
+  return largest * pixelsPerUnit >= 32.0f;
+}
+
 ShapeMesh makeShape(const ShapeKey& key) {
   ShapeMesh m = shapeFor(key);
   windInward(m);

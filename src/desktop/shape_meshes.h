@@ -36,6 +36,12 @@ struct ShapeKey {
 // fewer triangles.
 ShapeKey shapeKey(const engine::MeshShape& shape, glm::vec3 scale, bool fine);
 
+// Whether a shape drawn at this world scale, where a world unit spans `pixelsPerUnit`
+// screen pixels, needs the fine mesh: a box rounded by a couple of pixels on screen, or a
+// round part a few dozen pixels across, looks the same with far fewer triangles (and a
+// software renderer pays for every one, four times over with soft edges).
+bool needsFineMesh(const engine::MeshShape& shape, glm::vec3 scale, float pixelsPerUnit);
+
 // An empty mesh for a name that is none of the shapes.
 ShapeMesh makeShape(const ShapeKey& key);
 
