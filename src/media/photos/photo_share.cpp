@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kPhotoPanel = "Photo";
 constexpr const char* kPicture = "Photo/frame/showphoto";
+constexpr const char* kAbovePhoto = "GotShow";
 
 // The one PhotoShare of the house, for the bridge's hooks (the bridge outlives it).
 PhotoShare* current = nullptr;
@@ -58,6 +59,13 @@ void PhotoShare::configure(const engine::Fields& f) { photoCameraPath_ = f.get("
 void PhotoShare::start() {
   engine::Object& canvas = canvasRoot(world());
   PhotoUI = &canvas.at(kPhotoPanel);
+  // The photo card lies over the rooms' buttons and the open panels (a photo of the
+  // fitting room), under the banner, the dialogs and the reward popup.
+  if (engine::Object* above = canvas.find(kAbovePhoto)) {
+    int at = above->siblingIndex();
+    if (PhotoUI->siblingIndex() < at) --at;
+    PhotoUI->setSiblingIndex(at);
+  }
   showphoto = &canvas.at(kPicture).require<engine::RawImage>();
   maincamera = &world().at("Main Camera");
   photocamera = &world().at(photoCameraPath_);

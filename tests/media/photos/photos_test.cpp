@@ -87,6 +87,12 @@ TEST_F(PhotosTest, PhotosAreNumberedPngFilesAcrossLaunchesAndGoToTheAlbum) {
   EXPECT_EQ(house->tw.at("Canvas/Photo/frame/showphoto").require<engine::RawImage>().pixels(), photos().Picturebyte);
   EXPECT_TRUE(active("Canvas/Photo/reward"));
   EXPECT_FALSE(house->tw.at("PhotoCamera").activeSelf());
+  // It covers the rooms' buttons and the fitting room, and the dialogs cover it.
+  const int card = house->tw.at("Canvas/Photo").siblingIndex();
+  for (const char* below : {"Canvas/Fitting Room", "Canvas/sleeproom", "Canvas/playroom"})
+    EXPECT_LT(house->tw.at(below).siblingIndex(), card) << below;
+  for (const char* above : {"Canvas/TextHint", "Canvas/LevelUp"})
+    EXPECT_GT(house->tw.at(above).siblingIndex(), card) << above;
 
   takePhoto();
   EXPECT_TRUE(fs::exists(dir / "Screenshots" / "CatPhoto2.jpg"));
