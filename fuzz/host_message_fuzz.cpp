@@ -45,8 +45,8 @@ struct Harness {
     pay->hooks.ShowGotGoldBox = [this](int count, int) { gold += count; };
     pay->hooks.IsHaveVideoCallBack = [](const std::string&) {};
     pay->hooks.IsNativeCallBack = [](const std::string&) {};
-    pay->hooks.MagicDoubleReward = [] {};
-    pay->hooks.SyncPhotoCallback = [] {};
+    pay->hooks.PlayVideoCallBack = [] {};
+    pay->hooks.SyncPhotoCallback = [](const std::string&) {};
     pay->hooks.PicturePath = [](const std::string&) {};
     pay->hooks.Quit = [] {};
     pay->hooks.SyncAfterPurchase = [] {};

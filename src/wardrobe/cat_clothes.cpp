@@ -71,8 +71,12 @@ CatClothes::CatClothes() {
   bind(ops::kAction382, [this] { Action382(); });
   const std::pair<const char*, int> dressings[] = {
       {ops::kShirtsCtr, 1}, {ops::kHatsCtr, 2}, {ops::kNecklacesCtr, 3}, {ops::kGlassesCtr, 4}, {ops::kShoesCtr, 5}};
-  for (const auto& [name, type] : dressings)
+  // Plain names rather than a structured binding: clang 14 cannot capture one in a lambda.
+  for (const auto& dressing : dressings) {
+    const char* name = dressing.first;
+    const int type = dressing.second;
     bindWithArgument(name, [this, name, type](const std::string& a) { dress(type, intArgument(*this, name, a)); });
+  }
 }
 
 // The kitten comes into the house wearing what the player last put on it.
