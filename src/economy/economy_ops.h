@@ -23,6 +23,7 @@ inline constexpr const char* kGotRewardTimeEffect = "GotRewardTimeEffect";
 inline constexpr const char* kBatheGotGoldEffect = "BatheGotGoldEffect";
 inline constexpr const char* kNaoZhongDing = "NaoZhongDing";
 inline constexpr const char* kNengLiangPotion = "NengLiangPotion";
+inline constexpr const char* kNengLiangPotion1 = "NengLiangPotion1";
 inline constexpr const char* kFuYuanPotion = "FuYuanPotion";
 inline constexpr const char* kGotChritmasCloth = "GotChritmasCloth";
 inline constexpr const char* kGotSofaReward = "GotSofaReward";

@@ -56,6 +56,7 @@ void TimedRewardPart::bindTimedRewardOperations() {
   r.bind(ops::kBatheGotGoldEffect, [this] { BatheGotGoldEffect(); });
   r.bind(ops::kNaoZhongDing, [this] { NaoZhongDing(); });
   r.bind(ops::kNengLiangPotion, [this] { NengLiangPotion(); });
+  r.bind(ops::kNengLiangPotion1, [this] { NengLiangPotion1(); });
   r.bind(ops::kFuYuanPotion, [this] { FuYuanPotion(); });
   r.bind(ops::kGotChritmasCloth, [this] { GotChritmasCloth(); });
   r.bind(ops::kGotSofaReward, [this] { GotSofaReward(); });

@@ -27,8 +27,9 @@ class TimedRewardPart : public engine::PartOf<GameRoot, TimedRewardPart> {
   // The alarm clock rings; it pays nothing.
   void NaoZhongDing();
 
-  // The energy potion (5 gems) fills the sleep need and wakes the kitten; the second form
-  // skips the test that the kitten is free. The restore potion (10 gems) fills all five.
+  // The energy potion (5 gems) fills the sleep need and wakes the kitten; the second form,
+  // the bedroom's, skips the test that the kitten is free, since a sleeping kitten is busy
+  // in its bed. The restore potion (10 gems) fills all five.
   void NengLiangPotion();
   void NengLiangPotion1();
   void FuYuanPotion();

@@ -389,4 +389,22 @@ TEST_F(TimedReward, TheEnergyPotionFillsSleepAndCheersTheKittenOrLeadsToTheGemSh
   EXPECT_EQ(gems(), 0);
 }
 
+TEST_F(TimedReward, TheBedroomsEnergyPotionWakesTheSleepingKitten) {
+  testing_support::SavedGame g;
+  g.sleep = 40;
+  open(g, "English");
+  tw->click("Canvas/MainUI/sleep");
+  tw->tap("sleep_lighting");
+  tw->wait(7.0);
+  engine::Animator& kitten = tw->at("MainGame/AllGameObject/Cat").require<engine::Animator>();
+  ASSERT_EQ(kitten.currentStateName(), "sleepidle");
+  ASSERT_EQ(cat().CatStateAnima, 1) << "asleep in its bed";
+  ASSERT_TRUE(active("Canvas/sleeproom/potion1"));
+  tw->click("Canvas/sleeproom/potion1");
+  tw->frames(1);
+  EXPECT_EQ(gems(), 5);
+  EXPECT_EQ(kitten.currentStateName(), "endsleep");
+  EXPECT_EQ(root().changevaluetype(), 4);
+}
+
 }  // namespace
