@@ -198,7 +198,7 @@ TEST_F(TimedReward, AfterTheGuideTheBoxWaitsForItsTimeAndForAKittenThatCanWait) 
 TEST_F(TimedReward, EachPieceOfFurniturePaysOncePerItsOwnCoolDown) {
   struct Case {
     const char* name;
-    void (mp::GameRoot::*pay)();
+    void (*pay)(mp::GameRoot&);
     mp::keys::SavedKey key;
     int record;
     double coolDownSeconds;
@@ -206,24 +206,24 @@ TEST_F(TimedReward, EachPieceOfFurniturePaysOncePerItsOwnCoolDown) {
   open();
   const double coins = mp::Res::Reward(69).CD * 60.0;
   const Case cases[] = {
-      {"fish tank", &mp::GameRoot::GotFishReward, mp::keys::kFishTime, 69, coins},
-      {"flower", &mp::GameRoot::GotFlowerReward, mp::keys::kFlowerTime, 69, coins},
-      {"bath bubbles", &mp::GameRoot::GotBatheReward, mp::keys::kBatheTime, 69, coins},
-      {"sofa", &mp::GameRoot::GotSofaReward, mp::keys::kSofaTime, 49, mp::Res::Reward(49).CD * 3600.0},
+      {"fish tank", [](mp::GameRoot& r) { r.GotFishReward(); }, mp::keys::kFishTime, 69, coins},
+      {"flower", [](mp::GameRoot& r) { r.GotFlowerReward(); }, mp::keys::kFlowerTime, 69, coins},
+      {"bath bubbles", [](mp::GameRoot& r) { r.GotBatheReward(); }, mp::keys::kBatheTime, 69, coins},
+      {"sofa", [](mp::GameRoot& r) { r.GotSofaReward(); }, mp::keys::kSofaTime, 49, mp::Res::Reward(49).CD * 3600.0},
   };
   for (const Case& c : cases) {
     open();
     const mp::RewardInfo& info = mp::Res::Reward(c.record);
-    (root().*c.pay)();
+    c.pay(root());
     const int first = gold();
     EXPECT_GE(first, info.MiniReward) << c.name;
     EXPECT_LT(first, info.MaxReward) << c.name << " (the top is left out)";
     EXPECT_EQ(prefs().getString(c.key), std::to_string(static_cast<long long>(tw->clock().now()))) << c.name;
     passSinceStamp(c.key, c.coolDownSeconds);
-    (root().*c.pay)();
+    c.pay(root());
     EXPECT_EQ(gold(), first) << c.name << ": inside the cool-down, not a coin";
     tw->clock().advance(1);
-    (root().*c.pay)();
+    c.pay(root());
     EXPECT_GT(gold(), first) << c.name << ": the cool-down has passed";
     // The others keep their own cool-downs.
     for (const Case& other : cases) {
