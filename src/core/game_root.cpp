@@ -24,6 +24,7 @@ GameRoot::GameRoot() {
   bindAdvertsOperations();
   bindPhotosOperations();
   bindTimedRewardOperations();
+  bindLotteryOperations();
 }
 
 GameRoot::~GameRoot() {

@@ -16,6 +16,18 @@ inline constexpr const char* kJigsawManager = "JigsawManager";
 // The daily tasks: the main screen's task button, and closing a panel back to the house.
 inline constexpr const char* kShowTaskBtn = "ShowTaskBtn";
 inline constexpr const char* kCloseSignReward = "CloseSignReward";
+// The seven-day sign-in: the main screen's sign-in button.
+inline constexpr const char* kShowSignReward = "ShowSignReward";
+// The magic lottery: the main screen's lottery button, the shade's end, the take and
+// double buttons, and a card's delayed turn and animation events.
+inline constexpr const char* kShow_Magic = "Show_Magic";
+inline constexpr const char* kWaitCloseMagicShade = "WaitCloseMagicShade";
+inline constexpr const char* kMagicOneReward = "MagicOneReward";
+inline constexpr const char* kMagicDoubleReward = "MagicDoubleReward";
+inline constexpr const char* kMagicCanPlayVideo = "magicCanPlayVideo";
+inline constexpr const char* kGetIsShowReward = "GetIsShowReward";
+inline constexpr const char* kShowRewardBG = "ShowRewardBG";
+inline constexpr const char* kCloseIconTT = "CloseIconTT";
 
 // The timed and furniture rewards, the potions and the Christmas gift box.
 inline constexpr const char* kSyncCoins = "SyncCoins";

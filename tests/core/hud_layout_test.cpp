@@ -62,7 +62,7 @@ std::string describe(const engine::ScreenRect& r) {
          std::to_string(int(r.max.x)) + "," + std::to_string(int(r.max.y)) + ")";
 }
 
-// The kitchen, where the item bar is up, of a returning player.
+// The kitchen, where the item bar is up, of a returning player who took today's sign-in.
 std::unique_ptr<testing_support::TestWorld> kitchen(glm::ivec2 screen) {
   testing_support::TestWorldOptions o;
   o.screen = screen;
@@ -71,6 +71,8 @@ std::unique_ptr<testing_support::TestWorld> kitchen(glm::ivec2 screen) {
   tw->prefs().setInt("player_cat1_catid", 0);
   tw->prefs().setInt("cat1_newplay_step", 50);
   tw->prefs().setInt("cat1_property_level", 1);
+  tw->prefs().setInt("cat1_signreward_got", 1);
+  tw->prefs().setString("cat1_signreward_gottime", std::to_string(static_cast<long long>(tw->clock().now())));
   tw->loadScene("playball");
   tw->frames(2);
   tw->click("Canvas/MainUI/eat");
@@ -124,10 +126,13 @@ TEST(HudLayout, OpenPanelsStayInsideTheWindow) {
   for (glm::ivec2 screen : kShapes) {
     auto tw = kitchen(screen);
     std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
-    for (const char* panel : {"Task", "Setting", "SignReward", "TimeReward", "Fitting Room", "Hint", "Rate"}) {
+    for (const char* panel :
+         {"Task", "Setting", "SignReward", "MagicCat", "TimeReward", "Fitting Room", "Hint", "Rate"}) {
       engine::Object& p = tw->at(std::string("Canvas/") + panel);
       p.setActive(true);
-      engine::ScreenRect r = engine::screenRect(p);
+      // A panel over the dimmed house is measured by its card.
+      engine::Object* card = p.find("Card");
+      engine::ScreenRect r = engine::screenRect(card ? *card : p);
       EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= screen.x && r.max.y <= screen.y)
           << shape << ": " << panel << " " << describe(r);
       EXPECT_NEAR(r.center().x, screen.x / 2.0f, 1.0f) << shape << ": " << panel;

@@ -27,6 +27,7 @@ struct SavedGame {
   int level = 1, exp = 0;
   int gold = 0, gems = 10;
   bool rewardTaken = true;  // a timed reward was collected just now, so the gift box stays away
+  bool signedIn = true;     // today's sign-in was taken just now, so its panel stays shut
 };
 
 inline void writeSavedGame(engine::PrefsStore& p, const SavedGame& g, double now) {
@@ -42,6 +43,10 @@ inline void writeSavedGame(engine::PrefsStore& p, const SavedGame& g, double now
   p.setInt(mp::keys::kCoinGolds, g.gold);
   p.setInt(mp::keys::kCoinMoney, g.gems);
   if (g.rewardTaken) p.setString(mp::keys::kRewardsTime, std::to_string(static_cast<long long>(now)));
+  if (g.signedIn) {
+    p.setString(mp::keys::kSignRewardGotTime, std::to_string(static_cast<long long>(now)));
+    p.setInt(mp::keys::kSignRewardGot, 1);
+  }
 }
 
 class TestHouse {

@@ -50,6 +50,10 @@ constexpr const char* kLanguagePairs[][2] = {
     {"GotShow/GotIt", "GotShow/GotIt_e"},
     {"MainUI/cointool/setting/sale", "MainUI/cointool/setting/sale_e"},
     {"SignReward/dayicon", "SignReward/dayicon_e"},
+    {"MainUI/cointool/sign/cn", "MainUI/cointool/sign/en"},
+    {"MainUI/cointool/magic/cn", "MainUI/cointool/magic/en"},
+    {"MagicCat/Btn/Get/cn", "MagicCat/Btn/Get/en"},
+    {"MagicCat/Btn/Double/cn", "MagicCat/Btn/Double/en"},
 };
 
 engine::Object& rootOf(engine::World& world, const char* name) {

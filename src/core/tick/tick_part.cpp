@@ -215,6 +215,14 @@ double TickPart::SecondsToTaskDay(double nowSeconds) {
   return seconds;
 }
 
+double TickPart::LocalMidnight(double nowSeconds) {
+  engine::DateTime day = engine::toLocal(nowSeconds);
+  day.hour = 0;
+  day.minute = 0;
+  day.second = 0;
+  return engine::fromLocal(day);
+}
+
 double TickPart::now() const { return root().world().clock().now(); }
 
 // ---------------------------------------------------------------------------------------

@@ -28,6 +28,9 @@ class TickPart : public engine::PartOf<GameRoot, TickPart> {
   static double RoundHalfEven(double x);
   // Seconds from the moment to the next 04:00 local time, when the daily tasks change.
   static double SecondsToTaskDay(double nowSeconds);
+  // The local midnight that began the moment's calendar day, where the sign-in's and the
+  // lottery's days change.
+  static double LocalMidnight(double nowSeconds);
   double now() const;
 
   // Seconds the idle kitten has waited for a touch.
