@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 const char* const kRooms[] = {"living", "kitchen", "bedroom", "bathroom", "bathtub", "play"};
 
-// A returning player's house, dirty enough that the bath is the last stop, and every room
-// in turn. The screenshots land in `dir` as ROOM.png.
+// A returning player's house (today's sign-in taken at noon), dirty enough that the bath
+// is the last stop, and every room in turn. The screenshots land in `dir` as ROOM.png.
 std::string tourScript(const fs::path& dir) {
   auto shot = [&](const char* room) {
     return "screenshot \"" + (dir / (std::string(room) + ".png")).string() + "\"\n";
@@ -33,6 +33,7 @@ std::string tourScript(const fs::path& dir) {
          "set cat1_rewards_time string 4102444800\n"
          "set cat1_property_level int 3\nset cat1_state_play int 60\nset cat1_state_eat int 80\n"
          "set cat1_state_sleep int 60\nset cat1_state_bathe int 30\nset cat1_state_shit int 90\n"
+         "set cat1_signreward_got int 1\nset cat1_signreward_gottime string 1772452800\n"
          "scene playball\nframes 30\n" +
          shot("living") + "click Canvas/MainUI/eat\nframes 30\n" + shot("kitchen") +
          "click Canvas/MainUI/sleep\nframes 30\n" + shot("bedroom") + "click Canvas/MainUI/shit\nframes 30\n" +
@@ -143,6 +144,7 @@ TEST_F(HouseLookTest, ATallWindowShowsTheHouseInABandAndTakesClicksOnIt) {
   const int below = (window.y - band.y) / 2;
   std::ofstream(dir_ / "house.txt") << "clock 2026-03-02 10:00:00\nset player_cat1 string cat1\n"
                                        "set cat1_newplay_step int 50\nset cat1_property_level int 1\n"
+                                       "set cat1_signreward_got int 1\nset cat1_signreward_gottime string 1772452800\n"
                                        "scene playball\nframes 30\n";
   glm::vec2 eat = layoutRect(band, "Canvas/MainUI/eat").center();
   std::string clicks =
@@ -169,6 +171,7 @@ TEST_F(HouseLookTest, ATallWindowShowsTheHouseInABandAndTakesClicksOnIt) {
 TEST_F(HouseLookTest, F11FillsTheScreenWithAWholeFrame) {
   std::ofstream(dir_ / "house.txt") << "clock 2026-03-02 10:00:00\nset player_cat1 string cat1\n"
                                        "set cat1_newplay_step int 50\nset cat1_property_level int 1\n"
+                                       "set cat1_signreward_got int 1\nset cat1_signreward_gottime string 1772452800\n"
                                        "scene playball\nframes 30\n";
   std::string args = "--lang en --size 1280x720 --script '" + (dir_ / "house.txt").string() + "' --after 2.5 ";
   ASSERT_EQ(run(args + "--screenshot '" + (dir_ / "full.png").string() + "'", "MEADOWPURRS_WINDOW_EVENTS=f11@0.3"), 0)

@@ -26,6 +26,9 @@ const std::string kRestedHouse =
     "set cat1_state_sleep int 60\n"
     "set cat1_state_bathe int 80\n"
     "set cat1_state_shit int 80\n"
+    // Today's sign-in was taken at noon, so its panel stays shut.
+    "set cat1_signreward_got int 1\n"
+    "set cat1_signreward_gottime string 1772452800\n"
     "scene playball\nframes 30\n";
 
 // Where the door shows in a window of the tests' size.
