@@ -25,6 +25,7 @@ GameRoot::GameRoot() {
   bindPhotosOperations();
   bindTimedRewardOperations();
   bindLotteryOperations();
+  bindOffersOperations();
 }
 
 GameRoot::~GameRoot() {
@@ -44,6 +45,7 @@ void GameRoot::awake() { inst = this; }
 void GameRoot::onDestroy() {
   if (inst != this) return;
   unlinkHostBridge();
+  unlinkOffers();
   inst = nullptr;
 }
 
@@ -52,6 +54,7 @@ void GameRoot::start() {
   // 1. The instance and the bridge's hooks.
   inst = this;
   linkHostBridge();
+  linkOffers();
   // 2. to 7. The scene's roots, the configuration, every part's objects, the language.
   bindHouseRoots();
   bindWalletScene();

@@ -9,6 +9,7 @@
 #include "economy/economy_ops.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "media/audio/audio_controller.h"
 #include "media/audio/sound_ids.h"
@@ -49,5 +50,15 @@ int intArgument(const engine::Component& c, std::string_view operation, const st
 }
 
 void playEconomySound(engine::World& world, int id) { playGameSound(world, id, sound::kStay, false); }
+
+engine::Object& makePanel(engine::World& world, const char* templateName, engine::Object& holder, const char* name) {
+  engine::Object& panel = world.resources().instantiate(templateName, &holder);
+  panel.setName(name);
+  panel.localScale() = glm::vec3(1.0f);
+  panel.localPosition() = glm::vec3(0.0f);
+  // An all-zero turn is no rotation at all; the panel stands upright.
+  panel.localRotation() = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  return panel;
+}
 
 }  // namespace mp

@@ -21,6 +21,10 @@ engine::Object& canvasRoot(engine::World& world);
 // The root of the 3D rooms "MainGame".
 engine::Object& mainGameRoot(engine::World& world);
 
+// A panel made from its template under holder, named name, upright at the holder's
+// origin in its own size.
+engine::Object& makePanel(engine::World& world, const char* templateName, engine::Object& holder, const char* name);
+
 // Effect sound n: kept 5 s, not looping.
 void playEconomySound(engine::World& world, int id);
 

@@ -65,12 +65,7 @@ int WalletPart::ShowProp(int itemid) { return itemCount(root().world().prefs(), 
 void WalletPart::FristOpenHint() {
   if (IsFristHint && TextHintPerfab_) return;
   engine::Object& holder = canvasRoot(root().world()).at(kDialogHolder);
-  engine::Object& dialog = root().world().resources().instantiate(kDialogTemplate, &holder);
-  dialog.setName(kDialogHolder);
-  dialog.localScale() = glm::vec3(1.0f);
-  dialog.localPosition() = glm::vec3(0.0f);
-  // An all-zero turn is no rotation at all; the dialog stands upright.
-  dialog.localRotation() = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  engine::Object& dialog = makePanel(root().world(), kDialogTemplate, holder, kDialogHolder);
   dialog.require<TextHintScript>().CreateTextHint(AppCache::isChinese(root().world()));
   TextHintPerfab_ = &dialog;
   IsFristHint = true;

@@ -39,7 +39,7 @@ std::string printable(const std::string& text) {
 
 constexpr int kDiscountProduct = 7;
 constexpr int kSpecialGiftProduct = 8;
-constexpr int kDiscountPromotion = 2;  // product 7 pays the gems of promotion record 2
+constexpr int kDiscountPromotion = 2;  // without the house, product 7 pays the gems of record 2
 constexpr int kSpecialGiftGems = 150;
 constexpr int kSpecialGiftGold = 1000;
 constexpr int kSpecialGiftItem = 11;
@@ -306,14 +306,21 @@ void GamePay::creditPurchase(int product) {
     prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), stone));
     trackEvent(events::kPayGems[product - 1].event, events::kPayGems[product - 1].price);
   } else if (product == kDiscountProduct) {
-    int number = Res::Promotion(kDiscountPromotion).Number;
-    prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), number));
-    if (hooks.DiscountPackPaid)
-      hooks.DiscountPackPaid();
-    else
+    if (hooks.DiscountPackPaid) {
+      hooks.DiscountPackPaid();  // pays the pack that was bought
+    } else {
+      // Without the house the pack is unknown; the gems of record 2 are paid all the same.
+      int number = Res::Promotion(kDiscountPromotion).Number;
+      prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), number));
       missingHook("the discount pack's purchase");
+    }
     trackEvent(events::kPayPack02.event, events::kPayPack02.price);
   } else if (product == kSpecialGiftProduct) {
+    // The gift is bought once: a purchase the store reports again pays nothing more.
+    if (prefs.hasKey(keys::kSpecialGift)) {
+      engine::logWarning("AndroidCallBack: the special gift was already paid; the repeated report pays nothing");
+      return;
+    }
     prefs.setInt(keys::kSpecialGift, 1);
     prefs.setInt(keys::kCoinMoney, addClamped(prefs.getInt(keys::kCoinMoney), kSpecialGiftGems));
     prefs.setInt(keys::kCoinGolds, addClamped(prefs.getInt(keys::kCoinGolds), kSpecialGiftGold));

@@ -41,8 +41,8 @@ struct GamePayHooks {
   // The album took the photo: the saved-photo dialog, with where the host put it when it
   // says (the desktop names the file; a phone says nothing).
   std::function<void(const std::string&)> SyncPhotoCallback;
-  // Product 7 was bought: the discount marks the pack it sold as bought (by its BuyNo)
-  // and redraws (SyncBuy).
+  // Product 7 was bought: the discount pays the pack it sold (by its BuyNo), marks it
+  // bought and redraws (SyncBuy).
   std::function<void()> DiscountPackPaid;
   // Product 8 was bought: the special offer panel closes (CloseSpecialOff).
   std::function<void()> CloseSpecialOff;

@@ -33,6 +33,7 @@ class House : public ::testing::Test {
     o.language = language;
     house = std::make_unique<testing_support::TestHouse>(game, o, nullptr, true, [this](testing_support::TestHouse& h) {
       tw = &h.tw;
+      if (giftBought) h.prefs().setInt(mp::keys::kSpecialGift, 1);
       addMissingPieces();
     });
   }
@@ -81,6 +82,8 @@ class House : public ::testing::Test {
 
   std::unique_ptr<testing_support::TestHouse> house;
   testing_support::TestWorld* tw = nullptr;  // the house's world
+  // The special gift was bought long ago, so the shop opens without offering it.
+  bool giftBought = false;
   std::string missing;
 };
 

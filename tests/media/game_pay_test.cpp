@@ -158,11 +158,16 @@ TEST_F(GamePayTest, PurchasesCreditOnlyTheExactProductIds) {
   EXPECT_EQ(calls.front(), (HostCall{"trackEvent", {"tok_gems1", "0.99"}}));
   EXPECT_EQ(calls.back(), (HostCall{"trackEvent", {"tok_gems5", "19.99"}}));
 
+  // The discount pays the money pack it sold; without the house, the gems of record 2.
+  message("paycallback", id + "7");
+  EXPECT_EQ(tw.prefs().getInt(mp::keys::kCoinMoney), gems) << "the discount's own hook pays";
+  EXPECT_EQ(discountPaid, 1);
+  EXPECT_EQ(tw.host().takeCalls(), (std::vector<HostCall>{{"trackEvent", {"tok_pack2", "0.99"}}}));
+  pay->hooks.DiscountPackPaid = nullptr;
   message("paycallback", id + "7");
   gems += mp::Res::Promotion(2).Number;
   EXPECT_EQ(tw.prefs().getInt(mp::keys::kCoinMoney), gems);
-  EXPECT_EQ(discountPaid, 1);
-  EXPECT_EQ(tw.host().takeCalls(), (std::vector<HostCall>{{"trackEvent", {"tok_pack2", "0.99"}}}));
+  tw.host().takeCalls();
 
   tw.prefs().setInt(mp::keys::kCoinGolds, 5);
   tw.prefs().setInt("cat1_items_11", 1);
@@ -172,7 +177,12 @@ TEST_F(GamePayTest, PurchasesCreditOnlyTheExactProductIds) {
   EXPECT_EQ(tw.prefs().getInt("cat1_items_11"), 6);
   EXPECT_EQ(tw.prefs().getInt(mp::keys::kSpecialGift), 1);
   EXPECT_EQ(specialClosed, 1);
-  EXPECT_EQ(syncs, 7);
+  // A store that reports the gift again pays nothing more.
+  message("paycallback", id + "8");
+  EXPECT_EQ(tw.prefs().getInt(mp::keys::kCoinMoney), gems + 150);
+  EXPECT_EQ(tw.prefs().getInt(mp::keys::kCoinGolds), 1005);
+  EXPECT_EQ(specialClosed, 1);
+  EXPECT_EQ(syncs, 9);
   EXPECT_TRUE(tw.world().errors().empty());
 
   // Anything else changes nothing and is reported.
@@ -190,7 +200,7 @@ TEST_F(GamePayTest, PurchasesCreditOnlyTheExactProductIds) {
     ASSERT_EQ(tw.world().errors().size(), 1u) << bad;
     EXPECT_NE(tw.world().errors()[0].find("nothing was credited"), std::string::npos);
   }
-  EXPECT_EQ(syncs, 7);
+  EXPECT_EQ(syncs, 9);
   EXPECT_TRUE(tw.host().takeCalls().empty());
 }
 

@@ -10,6 +10,7 @@ namespace mp {
 
 namespace {
 constexpr int kGuideOver = 50;
+constexpr int kDiscountAfterStep = 17;
 }  // namespace
 
 int GuidePart::getGuideStep() {
@@ -30,8 +31,11 @@ void GuidePart::bindGuideScene() {
   GuidePoint = &root().canvasAt("Guides/Point");
 }
 
-// Tutorial guide: set-up at creation.
-void GuidePart::testGuide() {}
+// Tutorial guide: set-up at creation. Past the tutorial's care steps the discount starts;
+// the guide layer and its effects come with the tutorial.
+void GuidePart::testGuide() {
+  if (getGuideStep() > kDiscountAfterStep) root().DiscountOn();
+}
 // Tutorial guide: the frame work of steps 0 to 17; until it is built the guide's steps
 // keep the needs waiting and the frame's other steps run.
 bool GuidePart::GuideFrame() { return true; }

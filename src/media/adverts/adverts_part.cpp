@@ -8,7 +8,6 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
-#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "media/adverts/adverts_ops.h"
 #include "media/adverts/play_video_box.h"
@@ -117,11 +116,7 @@ void AdvertsPart::PlayVideoBoxShow(int type) {
   playvideoid_ = type;
   engine::Object& holder = r.canvasAt(kVideoBoxHolder);
   if (!FristShowPlayVideo_ || !videoBox_) {
-    engine::Object& box = r.world().resources().instantiate(kVideoBoxTemplate, &holder);
-    box.setName(kVideoBoxHolder);
-    box.localScale() = glm::vec3(1.0f);
-    box.localPosition() = glm::vec3(0.0f);
-    box.localRotation() = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    engine::Object& box = makePanel(r.world(), kVideoBoxTemplate, holder, kVideoBoxHolder);
     box.require<PlayVideoBoxScript>().ShowBox(AppCache::isChinese(r.world()));
     videoBox_ = &box;
     FristShowPlayVideo_ = true;

@@ -14,6 +14,7 @@ using economy_test::House;
 
 class Shop : public House {
  protected:
+  Shop() { giftBought = true; }
   mp::ShopFoodItem& slot(const char* panel, int i) {
     return tw->at(std::string("Canvas/Shopping/Right/") + panel + "/food_" + std::to_string(i))
         .require<mp::ShopFoodItem>();
