@@ -15,6 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "media/audio/sound_ids.h"
+#include "wardrobe/wardrobe_ops.h"
 
 namespace mp {
 

@@ -10,7 +10,5 @@ inline constexpr const char* kCloseDiscount = "CloseDiscount";
 inline constexpr const char* kBuyUnLock = "BuyUnLock";
 inline constexpr const char* kCloseBuyUnLockGoods = "CloseBuyUnLockGoods";
 inline constexpr const char* kDesSpecialOff = "DesSpecialOff";
-// The fitting room redraws its clothes after one was unlocked.
-inline constexpr const char* kSyncCloth = "SyncCloth";
 
 }  // namespace mp::ops
