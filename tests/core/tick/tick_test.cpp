@@ -154,6 +154,9 @@ TEST(Timers, PromptCountdownsRaiseTheirFlags) {
   h.tw.wait(1.5);
   EXPECT_EQ(h.root().FinishSpecialGiftShow(), 0);  // raised and taken by the offer prompt at once
   EXPECT_LE(h.root().specialtime(), 0.0f);
+  // The rate prompt waits while the special gift is showing; the player closes it.
+  ASSERT_TRUE(h.tw.at("Canvas/SpecialOffer").activeSelf());
+  h.tw.click("Canvas/SpecialOffer/SpecialOffer/close");
   h.tw.wait(181.0);
   EXPECT_EQ(h.root().FinishRateShow(), 0);  // raised and taken by the rate prompt at once
   EXPECT_TRUE(h.tw.at("Canvas/Rate").activeSelf());
