@@ -109,6 +109,8 @@ void openthedoor::CloseIceDownDoor() {
 }
 
 void openthedoor::update() {
+  // A fridge whose doors could not be found was reported as it was made; it stays shut.
+  if (!IcerestDownPosition) return;
   const double dt = world().time().deltaTime;
   if (IsIceUpOpen && turnLocal(*IceUpDoor, IcetargetUpPosition->localRotation(), dt)) IsIceUpOpen = false;
   if (IsIceUpClose && turnLocal(*IceUpDoor, IcerestUpPosition->localRotation(), dt)) IsIceUpClose = IsIceUpDoor = false;
@@ -145,12 +147,14 @@ void OpenLivingDoor::awake() {
 void OpenLivingDoor::OpenDoor() { isopen = isopen1 = true; }
 
 void OpenLivingDoor::RestDoor() {
+  if (!restRotation1) return;  // its leaves could not be found, which was reported
   LivingDoor->setRotation(restRotation->rotation());
   LivingDoor1->setRotation(restRotation1->rotation());
   isopen = isopen1 = false;
 }
 
 void OpenLivingDoor::update() {
+  if (!restRotation1) return;
   const double dt = world().time().deltaTime;
   if (isopen && turnWorld(*LivingDoor, targetRotation->rotation(), dt)) isopen = false;
   if (isopen1 && turnWorld(*LivingDoor1, targetRotation1->rotation(), dt)) isopen1 = false;
