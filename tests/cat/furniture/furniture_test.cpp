@@ -72,6 +72,22 @@ TEST(Fridge, BothDoorsOpenTheKittenLooksInAndTheTreatComesAsTheLowerDoorShuts) {
   EXPECT_TRUE(engine::sameRotation(f.IceUpDoor->localRotation(), f.IcerestUpPosition->localRotation()));
 }
 
+TEST(Fridge, AFridgeWithoutItsDoorsSaysWhichIsMissingAndStaysShut) {
+  RoomHouse h;
+  engine::Object& box = h.tw.world().createObject("fridge", &h.tw.at("MainGame"));
+  box.setActive(false);
+  auto& f = box.add<mp::openthedoor>();
+  f.configure(engine::Fields(nlohmann::json{{"IceUpDoor", "door_up"}}, "test"));
+  box.setActive(true);
+  h.tw.frames(3);
+  ASSERT_EQ(h.tw.world().errors().size(), 1u);
+  EXPECT_NE(h.tw.world().errors()[0].find("door_up"), std::string::npos) << h.tw.world().errors()[0];
+  f.OpenIceDownDoor();
+  h.tw.frames(3);
+  EXPECT_EQ(h.tw.world().errors().size(), 1u) << "reported once, not every frame";
+  h.tw.world().clearErrors();
+}
+
 TEST(LivingDoors, BothLeavesOpenTowardTheirPosesAndSnapShutOnTheWayBack) {
   RoomHouse h;
   auto& doors = h.tw.at("GameData").require<mp::OpenLivingDoor>();
