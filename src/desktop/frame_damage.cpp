@@ -32,9 +32,12 @@ bool sameBatch(const engine::UiBatch& a, const engine::UiBatch& b) {
          std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(), sameVertex);
 }
 
+bool sameView(const engine::DrawList& a, const engine::DrawList& b) {
+  return a.screen == b.screen && a.camera.view == b.camera.view && a.camera.projection == b.camera.projection;
+}
+
 bool sameScene(const engine::DrawList& a, const engine::DrawList& b) {
-  return a.screen == b.screen && a.camera.view == b.camera.view && a.camera.projection == b.camera.projection &&
-         a.camera.clearColor == b.camera.clearColor && a.camera.found == b.camera.found &&
+  return sameView(a, b) && a.camera.clearColor == b.camera.clearColor && a.camera.found == b.camera.found &&
          a.light.direction == b.light.direction && a.light.color == b.light.color &&
          a.light.intensity == b.light.intensity && a.light.ambient == b.light.ambient &&
          a.meshes.size() == b.meshes.size() && a.ui.size() == b.ui.size();
@@ -152,6 +155,12 @@ Damage FrameDamage::update(const engine::DrawList& list, const std::vector<Scree
   Damage damage;
   engine::DrawList drawn = list;
   std::vector<ScreenBox> drawnBoxes = boxes;
+  const bool viewMoved = have_ ? !sameView(list, last_) : forgotMoving_;
+  const bool wasMoving = moving_;
+  moving_ = viewMoved && viewMoved_;
+  viewMoved_ = viewMoved;
+  forgotMoving_ = false;
+  if (wasMoving && !moving_) have_ = false;  // what was drawn cheaply is drawn again whole
   if (!have_ || window != lastWindow_ || !sameScene(list, last_) || boxes.size() != lastBoxes_.size()) {
     if (!whole.empty()) damage = {whole};
   } else {

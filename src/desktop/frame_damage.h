@@ -56,14 +56,23 @@ class FrameDamage {
   // wait. Empty: the last frame still shows what the list shows.
   Damage update(const engine::DrawList& list, const std::vector<ScreenBox>& boxes, glm::ivec2 window,
                 const std::vector<MeshBounds>& bounds = {});
-  // The next frame is drawn whole (the window lost its picture, a texture was painted again).
-  void forget() { have_ = false; }
+  // The next frame is drawn whole (the window lost its picture, a texture was painted
+  // again); `asMoving`: as if the camera moved (the benchmark's moving view).
+  void forget(bool asMoving = false) {
+    have_ = false;
+    forgotMoving_ = asMoving;
+  }
+  // True when the camera moved in the last update and in the one before: a moving view,
+  // which the renderer may draw more cheaply. A single jump of the camera is no move. The
+  // update after a move ends draws the whole frame again.
+  bool moving() const { return moving_; }
 
  private:
   engine::DrawList last_;
   std::vector<ScreenBox> lastBoxes_;
   glm::ivec2 lastWindow_{0};
   bool have_ = false;
+  bool forgotMoving_ = false, viewMoved_ = false, moving_ = false;
 };
 
 }  // namespace desktop

@@ -82,6 +82,8 @@ GlRenderer::~GlRenderer() {
   releaseTarget(camera_);
   releaseTarget(smooth_);
   releaseTarget(frame_);
+  releaseTarget(movingSmooth_);
+  releaseTarget(movingResolved_);
   for (const MeshProgram& p : meshPrograms_) glDeleteProgram(p.id);
   glDeleteProgram(uiProgram_);
 }
@@ -550,7 +552,7 @@ void GlRenderer::drawFrame(const engine::DrawList& list) {
   lastWindow_ = window;
   offset_ = offset;
   place(list, list.screen);
-  if (wholeFrames_) damage_.forget();
+  if (wholeFrames_) damage_.forget(true);
   Damage damage = damage_.update(list, boxes_, window, bounds_);
   if (!(frame_.fbo && frame_.size == list.screen)) {
     if (!prepareTarget(frame_, list.screen, 0))
@@ -559,10 +561,32 @@ void GlRenderer::drawFrame(const engine::DrawList& list) {
   }
   skipped_ = damage.empty();
   if (skipped_) return;
-  for (const ScreenBox& area : damage) drawMeshesSmooth(list, list.screen, frame_.fbo, area);
+  if (!(damage_.moving() && samples_ >= 2 && drawMoving(list)))
+    for (const ScreenBox& area : damage) drawMeshesSmooth(list, list.screen, frame_.fbo, area);
   glViewport(0, 0, list.screen.x, list.screen.y);
   drawInterface(list, damage);
   present();
+}
+
+bool GlRenderer::drawMoving(const engine::DrawList& list) {
+  glm::ivec2 small = glm::max(glm::ivec2(glm::round(glm::vec2(list.screen) * kMovingScale)), glm::ivec2(1));
+  if (!prepareTarget(movingSmooth_, small, samples_) || !prepareTarget(movingResolved_, small, 0)) {
+    releaseTarget(movingSmooth_);
+    releaseTarget(movingResolved_);
+    return false;
+  }
+  // The whole frame is drawn: every shape in view, on the smaller picture.
+  area_ = ScreenBox{{0, 0}, list.screen};
+  glBindFramebuffer(GL_FRAMEBUFFER, movingSmooth_.fbo);
+  drawMeshes(list, small);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, movingSmooth_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, movingResolved_.fbo);
+  glBlitFramebuffer(0, 0, small.x, small.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, movingResolved_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.fbo);
+  glBlitFramebuffer(0, 0, small.x, small.y, 0, 0, list.screen.x, list.screen.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+  return true;
 }
 
 void GlRenderer::present() {

@@ -79,6 +79,10 @@ class GlRenderer : public engine::Renderer {
   // The house into `resolved` inside `area` only, through the multisampled target when
   // soft edges are on. Needs place() first.
   void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, ScreenBox area);
+  // The house of a frame of a moving view, smoothed on a smaller picture and stretched
+  // over the frame; false when the driver cannot make that picture (the frame is then
+  // drawn as any other).
+  bool drawMoving(const engine::DrawList& list);
   // Shows the finished frame on the window, with the bars beside it.
   void present();
   // Makes `t` the size and sample count asked for; false when the driver cannot.
@@ -126,6 +130,11 @@ class GlRenderer : public engine::Renderer {
   // The offscreen targets: camera pictures, the multisampled house, and the finished
   // frame, kept so a frame draws only what changed.
   Target camera_, smooth_, frame_;
+  // A moving view's house is smoothed at this share of the screen's size, then stretched:
+  // soft edges cost a software renderer per sample, and this keeps them at half the
+  // samples while the view moves. At rest the frame is drawn sharp again.
+  static constexpr float kMovingScale = 0.72f;
+  Target movingSmooth_, movingResolved_;
   FrameDamage damage_;
   bool skipped_ = false, wholeFrames_ = false;
   glm::ivec2 offset_{0};  // where the game's band lies in the window

@@ -122,6 +122,34 @@ TEST(FrameDamageTest, TheWholeFrameWhenTheViewOrTheListChanges) {
   EXPECT_EQ(span(damage.update(list, boxes(list), {300, 100})), (ScreenBox{{0, 0}, kScreen})) << "the window resized";
 }
 
+TEST(FrameDamageTest, AMovingViewIsTwoMovesInARowAndItsEndDrawsTheFrameWholeAgain) {
+  FrameDamage damage;
+  auto list = house(0);
+  auto pan = [&](float x) {
+    list.camera.view = glm::lookAt(glm::vec3(x, 0, 5), glm::vec3(x, 0, 0), glm::vec3(0, 1, 0));
+    return damage.update(list, boxes(list), kScreen);
+  };
+  const ScreenBox whole{{0, 0}, kScreen};
+  damage.update(list, boxes(list), kScreen);
+  pan(0.1f);
+  EXPECT_FALSE(damage.moving()) << "one jump of the camera";
+  EXPECT_TRUE(damage.update(list, boxes(list), kScreen).empty());
+  pan(0.2f);
+  pan(0.3f);
+  EXPECT_TRUE(damage.moving());
+  EXPECT_EQ(span(damage.update(list, boxes(list), kScreen)), whole) << "at rest, drawn whole again";
+  EXPECT_FALSE(damage.moving());
+  EXPECT_TRUE(damage.update(list, boxes(list), kScreen).empty());
+  damage.forget(true);
+  damage.update(list, boxes(list), kScreen);
+  damage.forget(true);
+  damage.update(list, boxes(list), kScreen);
+  EXPECT_TRUE(damage.moving()) << "forgotten as moving, as the benchmark's moving view is";
+  damage.forget();
+  damage.update(list, boxes(list), kScreen);
+  EXPECT_FALSE(damage.moving()) << "a lost picture is no move";
+}
+
 // Here a unit at the box's distance is about 17 pixels: a step of 0.005 is a twelfth of one.
 const float kTinyStep = 0.005f;
 const std::vector<desktop::MeshBounds> kUnitBox{{glm::vec3(-0.5f), glm::vec3(0.5f)}};
