@@ -371,7 +371,7 @@ void GlRenderer::place(const engine::DrawList& list, glm::ivec2 size) {
     // Screen pixels to a world unit where it stands, for its level of detail.
     float w = (viewProj * m.model[3]).w;
     float pixelsPerUnit = w > 1e-4f ? list.camera.projection[1][1] * 0.5f * static_cast<float>(size.y) / w : 1e6f;
-    const Mesh& shape = mesh(shapeKey(m.shape, scale, needsFineMesh(m.shape, scale, pixelsPerUnit)));
+    const Mesh& shape = mesh(shapeKeyOnScreen(m.shape, scale, pixelsPerUnit));
     placed_.push_back(&shape);
     bounds_.push_back({shape.lo, shape.hi});
     boxes_.push_back(shape.count > 0 && list.camera.found ? meshOnScreen(viewProj, m.model, shape.lo, shape.hi, size)

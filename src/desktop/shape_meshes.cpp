@@ -55,9 +55,8 @@ std::vector<float> roundedSteps(float r, int steps) {
 // by the object's scale, the edges become circular); every r[i] is above zero. Each face
 // is a grid pushed out onto the rounded surface; faces meet with equal normals, so no
 // seam shows.
-ShapeMesh roundBox(glm::vec3 r, bool fine) {
+ShapeMesh roundBox(glm::vec3 r, int steps) {
   ShapeMesh m;
-  const int steps = fine ? 3 : 1;
   const glm::vec3 inner = glm::vec3(0.5f) - r;
   // Each face's picture axes, as the plain box lays them: right and up as seen from outside.
   struct Face {
@@ -241,7 +240,11 @@ void windInward(ShapeMesh& m) {
 ShapeMesh shapeFor(const ShapeKey& key) {
   const std::string& name = key.shape.mesh;
   if (name == "box") return box();
-  if (name == "roundbox") return key.relativeRound == glm::vec3(0.0f) ? box() : roundBox(key.relativeRound, key.fine);
+  if (name == "roundbox")
+    return key.relativeRound == glm::vec3(0.0f) ? box()
+                                                : roundBox(key.relativeRound, key.bendSteps > 0 ? key.bendSteps
+                                                                              : key.fine        ? 3
+                                                                                                : 1);
   if (name == "sphere") return sphere(key.fine, false);
   if (name == "hemisphere") return sphere(key.fine, true);
   if (name == "cylinder") return cylinder(key.relativeRound.x, key.relativeRound.y, key.fine);
@@ -258,8 +261,8 @@ ShapeMesh shapeFor(const ShapeKey& key) {
 
 std::string ShapeKey::text() const {
   char buf[160];
-  std::snprintf(buf, sizeof buf, "%s/%g/%g/%g/%g/%g/%d", shape.mesh.c_str(), relativeRound.x, relativeRound.y,
-                relativeRound.z, shape.thickness, shape.top, fine ? 1 : 0);
+  std::snprintf(buf, sizeof buf, "%s/%g/%g/%g/%g/%g/%d/%d", shape.mesh.c_str(), relativeRound.x, relativeRound.y,
+                relativeRound.z, shape.thickness, shape.top, fine ? 1 : 0, bendSteps);
   return buf;
 }
 
@@ -286,21 +289,26 @@ ShapeKey shapeKey(const engine::MeshShape& shape, glm::vec3 scale, bool fine) {
   return k;
 }
 
-bool needsFineMesh(const engine::MeshShape& shape, glm::vec3 scale, float pixelsPerUnit) {
+ShapeKey shapeKeyOnScreen(const engine::MeshShape& shape, glm::vec3 scale, float pixelsPerUnit) {
   // Small parts (eyes, paws, bubbles) take the coarse mesh wherever they are.
   const float largest = std::max({scale.x, scale.y, scale.z});
-  if (largest < 0.45f) return false;
-  if (shape.mesh == "box" || shape.mesh == "plane") return false;  // one mesh for both
-  if (shape.mesh == "roundbox") {
-    // The rounding of the longest axes shows most; one step round a bend of under two
-    // pixels strays from the curve by about half a pixel.
-    float radius = 0.0f;
-    for (int i = 0; i < 3; ++i) radius = std::max(radius, std::min(shape.round, 0.5f * scale[i]));
-    return radius * pixelsPerUnit >= 2.0f;
-  }
+  bool fine = largest >= 0.45f;
+  if (shape.mesh == "box" || shape.mesh == "plane") fine = false;  // one mesh for both
   // Twelve sides round a part under 32 pixels across stray from its outline by about half
   // a pixel.
-  return largest * pixelsPerUnit >= 32.0f;
+  if (shape.mesh != "roundbox") fine = fine && largest * pixelsPerUnit >= 32.0f;
+  ShapeKey key = shapeKey(shape, scale, fine);
+  if (shape.mesh == "roundbox") {
+    // Each face takes an eighth of a turn of every bend: in one step it strays from a
+    // bend of radius r by 0.076 r, in two by 0.019 r, in three by 0.009 r. The widest bend
+    // shows most.
+    float radius = 0.0f;
+    for (int i = 0; i < 3; ++i) radius = std::max(radius, std::min(shape.round, 0.5f * scale[i]));
+    const float pixels = radius * pixelsPerUnit;
+    key.bendSteps = !fine || pixels <= 6.5f ? 1 : pixels <= 26.0f ? 2 : 3;
+    key.fine = key.bendSteps == 3;
+  }
+  return key;
 }
 
 ShapeMesh makeShape(const ShapeKey& key) {

@@ -28,6 +28,7 @@ struct ShapeKey {
   engine::MeshShape shape;
   glm::vec3 relativeRound{0.0f};
   bool fine = true;
+  int bendSteps = 0;  // roundbox: steps round each face's share of a bend; 0: by `fine`
   std::string text() const;
 };
 
@@ -36,11 +37,12 @@ struct ShapeKey {
 // fewer triangles.
 ShapeKey shapeKey(const engine::MeshShape& shape, glm::vec3 scale, bool fine);
 
-// Whether a shape drawn at this world scale, where a world unit spans `pixelsPerUnit`
-// screen pixels, needs the fine mesh: a box rounded by a couple of pixels on screen, or a
-// round part a few dozen pixels across, looks the same with far fewer triangles (and a
-// software renderer pays for every one, four times over with soft edges).
-bool needsFineMesh(const engine::MeshShape& shape, glm::vec3 scale, float pixelsPerUnit);
+// The key of a shape drawn at this world scale where a world unit spans `pixelsPerUnit`
+// screen pixels, with no more detail than shows: a round part a few dozen pixels across
+// takes the coarse mesh, and a rounded box as few steps round its bends as keep them
+// within half a pixel of the curve. (A software renderer pays for every triangle, four
+// times over with soft edges.)
+ShapeKey shapeKeyOnScreen(const engine::MeshShape& shape, glm::vec3 scale, float pixelsPerUnit);
 
 // An empty mesh for a name that is none of the shapes.
 ShapeMesh makeShape(const ShapeKey& key);

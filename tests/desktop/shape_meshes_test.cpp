@@ -1,9 +1,11 @@
-// The level of detail of a shape by how large it is on screen: a box rounded by a couple
-// of pixels, or a round part a few dozen pixels across, takes the coarse mesh; small parts
-// always do.
+// The level of detail of a shape by how large it is on screen: a round part a few dozen
+// pixels across takes the coarse mesh, a rounded box as few steps round its bends as keep
+// them round; small parts are always coarse.
 #include "desktop/shape_meshes.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -14,7 +16,7 @@ engine::MeshShape shape(const char* mesh, float round = 0.0f) {
   return s;
 }
 
-TEST(ShapeMeshesTest, FineMeshesOnlyWhereTheDetailShows) {
+TEST(ShapeMeshesTest, RoundPartsAreFineOnlyWhereTheDetailShows) {
   struct Case {
     const char* what;
     engine::MeshShape shape;
@@ -23,15 +25,42 @@ TEST(ShapeMeshesTest, FineMeshesOnlyWhereTheDetailShows) {
     bool fine;
   };
   const Case cases[] = {
-      {"a sofa rounded by 5 px", shape("roundbox", 0.05f), {2, 0.8f, 1}, 100, true},
-      {"the same sofa far off, rounded by 1 px", shape("roundbox", 0.05f), {2, 0.8f, 1}, 20, false},
-      {"a rounding past half the side rounds by the half", shape("roundbox", 1.0f), {0.5f, 0.5f, 0.5f}, 6, false},
       {"a head 100 px across", shape("sphere"), {0.5f, 0.5f, 0.5f}, 200, true},
       {"a leaf 25 px across", shape("sphere"), {0.5f, 0.1f, 0.3f}, 50, false},
       {"an eye close up is still a small part", shape("sphere"), {0.1f, 0.1f, 0.1f}, 2000, false},
       {"a plain box has one mesh", shape("box"), {3, 3, 3}, 500, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(desktop::needsFineMesh(c.shape, c.scale, c.pixelsPerUnit), c.fine) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(desktop::shapeKeyOnScreen(c.shape, c.scale, c.pixelsPerUnit).fine, c.fine) << c.what;
+}
+
+TEST(ShapeMeshesTest, ABoxTakesAsFewStepsRoundItsBendsAsKeepThemRound) {
+  struct Case {
+    const char* what;
+    float round;
+    glm::vec3 scale;
+    float pixelsPerUnit;
+    int steps;
+  };
+  const Case cases[] = {
+      {"a sofa rounded by 5 px", 0.05f, {2, 0.8f, 1}, 100, 1},
+      {"the same sofa close up, rounded by 20 px", 0.05f, {2, 0.8f, 1}, 400, 2},
+      {"rounded by 40 px", 0.1f, {2, 0.8f, 1}, 400, 3},
+      {"a rounding past half the side rounds by the half", 1.0f, {0.5f, 0.5f, 0.5f}, 20, 1},
+      {"a small part close up", 0.1f, {0.3f, 0.3f, 0.3f}, 1000, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(desktop::shapeKeyOnScreen(shape("roundbox", c.round), c.scale, c.pixelsPerUnit).bendSteps, c.steps)
+        << c.what;
+  // Fewer steps, fewer triangles, on the same box.
+  desktop::ShapeKey key = desktop::shapeKey(shape("roundbox", 0.1f), glm::vec3(1.0f), true);
+  size_t last = SIZE_MAX;
+  for (int steps : {3, 2, 1}) {
+    key.bendSteps = steps;
+    size_t count = desktop::makeShape(key).indices.size();
+    EXPECT_LT(count, last) << steps << " steps";
+    last = count;
+  }
 }
 
 TEST(ShapeMeshesTest, TheCoarseMeshHasFarFewerTriangles) {
