@@ -1,8 +1,10 @@
 // The preference store's write and read costs on the game's thread. The first part is a
 // plain loop of 20,000 writes with percentiles, the way the game writes while a need
-// fills (a few keys over and over, now and then another one); the second a burst of
-// 120,000 writes that watches how large the log grows; then Google Benchmark's figures
-// for one write and one read.
+// fills (a few keys over and over, now and then another one), a frame ending every 20
+// writes (the store's work between frames is timed apart); the second a burst of 120,000
+// writes that watches how large the log grows, with frames ending and with none; then
+// Google Benchmark's figures for one write and one read. The load average is printed, as
+// a loaded machine preempts the writing thread itself.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen + "\n";
+}
 
 fs::path freshFolder() {
   std::string tmpl = (fs::temp_directory_path() / "mp-prefs-bench-XXXXXX").string();
@@ -33,8 +43,8 @@ void percentileLoop() {
     std::vector<std::string> keys;
     for (int i = 0; i < 200; ++i) keys.push_back("cat1_items_" + std::to_string(i));
     const char* needs[] = {mp::keys::kStateEat, mp::keys::kStatePlay, mp::keys::kPropertyExp};
-    constexpr int kWrites = 20000;
-    std::vector<double> us;
+    constexpr int kWrites = 20000, kWritesPerFrame = 20;
+    std::vector<double> us, frameUs;
     us.reserve(kWrites);
     int checkpointsBefore = store.checkpointsDone();
     for (int i = 0; i < kWrites; ++i) {
@@ -43,42 +53,53 @@ void percentileLoop() {
       store.setInt(key, i);
       auto t1 = std::chrono::steady_clock::now();
       us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      if (i % kWritesPerFrame == kWritesPerFrame - 1) {
+        store.betweenFrames();
+        frameUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t1).count());
+      }
     }
     int checkpoints = store.checkpointsDone() - checkpointsBefore;
-    std::sort(us.begin(), us.end());
-    auto at = [&](double p) {
-      return us[std::min(us.size() - 1, static_cast<size_t>(p * static_cast<double>(us.size())))];
+    auto at = [](std::vector<double>& v, double p) {
+      std::sort(v.begin(), v.end());
+      return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
     };
+    double frameMedian = at(frameUs, 0.5), frameP999 = at(frameUs, 0.999), frameMax = frameUs.back();
+    double median = at(us, 0.5), p99 = at(us, 0.99), p999 = at(us, 0.999);
+    long slow = std::count_if(us.begin(), us.end(), [](double u) { return u > 1000; });
     std::printf(
         "prefs write over %d writes on the game thread: median %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us\n",
-        kWrites, at(0.5), at(0.99), at(0.999), us.back());
-    std::printf(
-        "checkpoints run by the store's own thread meanwhile: %d (none inside a write: automatic checkpoints are "
-        "off)\n",
-        checkpoints);
-    std::printf("targets: median <= 30 us, p99.9 <= 500 us: %s\n",
-                at(0.5) <= 30 && at(0.999) <= 500 ? "met" : "MISSED");
+        kWrites, median, p99, p999, us.back());
+    std::printf("writes over 1 ms: %ld\n", slow);
+    std::printf("the store's work between frames (%zu frames): median %.1f us, p99.9 %.1f us, max %.1f us\n",
+                frameUs.size(), frameMedian, frameP999, frameMax);
+    std::printf("passes of the store's checkpoint thread meanwhile: %d (it never takes the writer's lock)\n",
+                checkpoints);
+    std::printf("load average: %s", loadAverage().c_str());
+    std::printf("targets: median <= 30 us, p99.9 <= 500 us: %s\n", median <= 30 && p999 <= 500 ? "met" : "MISSED");
   }
   fs::remove_all(dir);
 }
 
-// The log must stay small however hard the game writes: a burst with no quiet moment.
-void burstLoop() {
+// The log must stay small however hard the game writes: a burst of many writes a frame,
+// and one where no frame ends at all.
+void burstLoop(int writesPerFrame) {
   fs::path dir = freshFolder();
   {
     engine::SqlitePrefsStore store(dir);
     for (int i = 0; i < 100; ++i) store.setString("cat1_items_" + std::to_string(i), std::string(60, 'v'));
     constexpr int kWrites = 120000;
     std::uintmax_t largest = 0;
-    for (int i = 0; i < kWrites; ++i) {
+    for (int i = 1; i <= kWrites; ++i) {
       store.setInt(i % 2 ? "cat1_state_eat" : "cat1_property_exp", i);
+      if (writesPerFrame > 0 && i % writesPerFrame == 0) store.betweenFrames();
       if (i % 500 == 0) {
         std::error_code ec;
         std::uintmax_t size = fs::file_size(dir / "prefs.sqlite-wal", ec);
         if (!ec) largest = std::max(largest, size);
       }
     }
-    std::printf("largest log in a burst of %d writes: %.2f MB (target: under 4 MB): %s\n", kWrites,
+    std::string pattern = writesPerFrame > 0 ? std::to_string(writesPerFrame) + " writes a frame" : "no frame ending";
+    std::printf("largest log in a burst of %d writes, %s: %.2f MB (target: under 4 MB): %s\n", kWrites, pattern.c_str(),
                 static_cast<double>(largest) / 1048576.0, largest < 4u * 1048576u ? "met" : "MISSED");
   }
   fs::remove_all(dir);
@@ -149,7 +170,8 @@ BENCHMARK(BM_PrefsHasKey);
 
 int main(int argc, char** argv) {
   percentileLoop();
-  burstLoop();
+  burstLoop(20);
+  burstLoop(0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -361,15 +361,18 @@ void World::step(double dt) {
 }
 
 bool World::runFrame(double dt) {
+  bool ran = true;
   try {
     step(dt);
-    return true;
   } catch (const std::exception& e) {
     // No frame number in the message: the same fault in every frame is one fault, counted.
     reportError(std::string("the frame stopped: ") + e.what());
     input_.endFrame();
-    return false;
+    ran = false;
   }
+  // The store tidies its files here, where no write waits for it, even after a fault.
+  prefs_->betweenFrames();
+  return ran;
 }
 
 }  // namespace engine

@@ -1,12 +1,15 @@
-// The store's checkpoint thread: it folds the log back into the database and empties it
-// (SQLite's TRUNCATE checkpoint) whenever the log passes its bound or the game is quiet,
-// on a connection of its own so that the game's writes never fold the log themselves.
+// The store's checkpoints. A thread of its own folds the log back into the database on a
+// connection of its own with SQLite's passive checkpoint, which takes neither the writer's
+// lock nor waits for anything, so a write never waits for it. Starting the log over needs
+// the writer's lock, so only the game's thread does that, between frames: as soon as the
+// thread has folded all of it (no copy and no sync are left then), or, when the thread
+// cannot keep up with a burst, past half again the bound (the game's thread folds the rest
+// itself). The log starts over in place, so a burst does not grow the file again; a quiet
+// moment empties the file.
 //
-// Emptying the log each time, instead of folding part of it while writes go on, keeps it
-// small in any burst and means the log never holds a page older than the database's: a
-// log damaged in the middle can lose the newest writes, never roll the save back.
+// A log that has been folded back but not yet started over holds pages older than the
+// database's; a log damaged in the middle is therefore never read (prefs_log_check.cpp).
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <vector>
 
@@ -21,42 +24,60 @@ int SqlitePrefsStore::walHook(void* self, sqlite3* db, const char*, int pages) {
   // Runs on the writing thread after each commit; it must stay cheap.
   auto* store = static_cast<SqlitePrefsStore*>(self);
   store->walPages_.store(pages, std::memory_order_relaxed);
-  // The thread could not keep up (a machine under load): past half again the bound the writer
-  // empties the log itself, so the bound holds whatever happens.
-  if (pages >= store->limitPages_ + store->limitPages_ / 2) {
-    int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-      store->walPages_.store(0, std::memory_order_relaxed);
-    else if (rc == SQLITE_BUSY)
-      usleep(500);  // the thread is at it and waits for the writer's lock: let it have it
-    return SQLITE_OK;
-  }
-  if (pages >= store->limitPages_ && !store->checkpointAsked_.exchange(true)) {
-    {
-      std::lock_guard lock(store->checkpointMutex_);
-      store->checkpointWanted_ = true;
-    }
-    store->checkpointWake_.notify_one();
-  }
+  store->logEmpty_ = false;
+  // Writes with no frame ending between them (a loop that never lets the game draw): past
+  // three quarters again the bound the writer starts the log over itself, so the bound
+  // holds all the same. The game, which ends a frame every few writes, never comes here.
+  if (pages >= store->limitPages_ + store->limitPages_ * 3 / 4) store->startLogOver(db, SQLITE_CHECKPOINT_RESTART);
   return SQLITE_OK;
 }
 
+void SqlitePrefsStore::wakeCheckpointer() {
+  wakeCount_.fetch_add(1);
+  wakeCount_.notify_one();
+}
+
+bool SqlitePrefsStore::startLogOver(sqlite3* db, int mode) {
+  // A pass of the thread holds the checkpoint lock; it ends by itself. Only the game's
+  // thread wakes the thread, so none begins while this one runs (but for one woken just
+  // before, which makes this try fail and the next one wait for it).
+  passing_.wait(true);
+  int rc = sqlite3_wal_checkpoint_v2(db, nullptr, mode, nullptr, nullptr);
+  if (rc != SQLITE_OK) return false;
+  walPages_.store(0, std::memory_order_relaxed);
+  foldedWhole_.store(-1);
+  logEmpty_ = mode == SQLITE_CHECKPOINT_TRUNCATE;
+  return true;
+}
+
 void SqlitePrefsStore::quietMoment() {
-  if (walPages_.load(std::memory_order_relaxed) == 0 || !checkpointer_.joinable()) return;
-  checkpointAsked_.store(true);
-  {
-    std::lock_guard lock(checkpointMutex_);
-    checkpointWanted_ = true;
+  if (logEmpty_ || !checkpointer_.joinable()) return;
+  tidyWanted_ = true;
+  wakeCheckpointer();
+}
+
+void SqlitePrefsStore::betweenFrames() {
+  int pages = walPages_.load(std::memory_order_relaxed);
+  if ((!tidyWanted_ && pages < limitPages_) || !db_ || readOnly_) return;
+  bool folded = pages == 0 || (foldedWhole_.load() == pages && !passing_.load());
+  if (folded || pages >= limitPages_ + limitPages_ / 2) {
+    if (startLogOver(db_, tidyWanted_ ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_RESTART)) tidyWanted_ = false;
+  } else if (!checkpointAsked_.exchange(true)) {
+    wakeCheckpointer();
   }
-  checkpointWake_.notify_one();
 }
 
 void SqlitePrefsStore::checkpointNow() {
   if (!db_ || readOnly_) return;
+  passing_.wait(true);
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK && rc != SQLITE_BUSY)
     throw EngineError("checkpoint of " + file_.string() + " failed: " + sqlite3_errmsg(db_));
-  if (rc == SQLITE_OK) walPages_.store(0, std::memory_order_relaxed);
+  if (rc == SQLITE_OK) {
+    walPages_.store(0, std::memory_order_relaxed);
+    foldedWhole_.store(-1);
+    logEmpty_ = true;
+  }
 }
 
 void SqlitePrefsStore::startCheckpointThread() {
@@ -68,8 +89,6 @@ void SqlitePrefsStore::startCheckpointThread() {
     throw EngineError("cannot open the checkpoint connection to " + file_.string() + ": " + error);
   }
   sqlite3_wal_autocheckpoint(ck, 0);
-  // Emptying the log waits for the game's write of the moment to end.
-  sqlite3_busy_handler(ck, &retryBriefly, nullptr);
   // A connection that has not read the file yet does not know it is in WAL mode, and its
   // checkpoints would silently do nothing.
   std::vector<std::string> rows;
@@ -79,17 +98,22 @@ void SqlitePrefsStore::startCheckpointThread() {
     sqlite3_close_v2(ck);
     throw EngineError("the checkpoint connection to " + file_.string() + " is not in WAL mode: " + error);
   }
-  stopping_ = false;
+  // Only the game's connection empties the log; closing this one must not try.
+  sqlite3_db_config(ck, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  stopping_.store(false);
   checkpointer_ = std::thread([this, ck] {
     bool warned = false;
+    unsigned seen = 0;
     for (;;) {
-      {
-        std::unique_lock lock(checkpointMutex_);
-        checkpointWake_.wait(lock, [&] { return checkpointWanted_ || stopping_; });
-        if (stopping_) break;
-        checkpointWanted_ = false;
-      }
-      int rc = sqlite3_wal_checkpoint_v2(ck, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+      wakeCount_.wait(seen);
+      seen = wakeCount_.load();
+      if (stopping_.load()) break;
+      passing_.store(true);
+      int logFrames = 0, folded = 0;
+      int rc = sqlite3_wal_checkpoint_v2(ck, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded);
+      if (rc == SQLITE_OK && logFrames > 0 && logFrames == folded) foldedWhole_.store(logFrames);
+      passing_.store(false);
+      passing_.notify_all();
       if (rc == SQLITE_OK) {
         checkpointsDone_.fetch_add(1);
         warned = false;
@@ -107,11 +131,8 @@ void SqlitePrefsStore::startCheckpointThread() {
 
 void SqlitePrefsStore::stopCheckpointThread() {
   if (!checkpointer_.joinable()) return;
-  {
-    std::lock_guard lock(checkpointMutex_);
-    stopping_ = true;
-  }
-  checkpointWake_.notify_one();
+  stopping_.store(true);
+  wakeCheckpointer();
   checkpointer_.join();
 }
 

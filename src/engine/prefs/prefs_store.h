@@ -24,6 +24,8 @@ class PrefsStore {
   virtual void deleteKey(const std::string& key) = 0;
   // A quiet moment (pause, scene change, exit): the store may tidy its files now.
   virtual void quietMoment() {}
+  // Called once a frame has ended: the store may do here what must not wait inside a write.
+  virtual void betweenFrames() {}
 
   using Value = std::variant<int, float, std::string>;
   // Every key with its value, for inspection and tests.

@@ -54,6 +54,7 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& dataFolder, Opti
   if (ec) throw EngineError("cannot create the data folder " + folder_.string() + ": " + ec.message());
   lockFolder();
   try {
+    keepDamagedLogAside();
     std::string why;
     if (!openAndLoad(why)) {
       moveAside(why);

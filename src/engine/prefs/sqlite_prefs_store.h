@@ -1,10 +1,13 @@
 // The preference store on disk: one SQLite row per key with its kind, every value held in
 // memory for reads, every write an upsert committed at once.
 //
-// Writes never wait for the WAL to be folded back into the database: automatic
-// checkpoints are off on the game's connection, and a thread of the store's own folds the
-// log back and empties it whenever it passes a small bound or at a quiet moment, so the
-// log stays small in any burst and never holds a page older than the database's.
+// A write only appends to the WAL and never waits for it to be folded back: automatic
+// checkpoints are off on the game's connection, a thread of the store's own folds the log
+// back into the database on its own connection without taking the writer's lock (a
+// passive checkpoint), and the log starts over between frames, where nothing waits for
+// it: cheaply once the thread has folded it all, by the game's thread itself once the log
+// passes half again its bound. A log found damaged in its middle when the store opens is
+// kept aside rather than read, so it can never roll the save back behind the database.
 //
 // A write the disk refuses (full, read-only) is not lost: the value stays in memory, is
 // held as pending and written as soon as a write goes through again or retryPending() is
@@ -17,12 +20,10 @@
 // key as another kind than it was written gives the default, exactly like a missing key.
 #pragma once
 #include <atomic>
-#include <condition_variable>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -55,8 +56,9 @@ struct SalvageReport {
 class SqlitePrefsStore : public PrefsStore {
  public:
   struct Options {
-    // The log size (in bytes) past which the checkpoint thread folds it back and empties it;
-    // past half again this size the writing thread does it itself.
+    // The log size (in bytes) past which the checkpoint thread folds it back; past half
+    // again this size the game's thread starts it over between frames, and past three
+    // quarters again (writes with no frame between them) inside a write.
     long logLimitBytes = 2 * 1024 * 1024;
     // The moment used to name a store that had to be moved aside (tests pin it).
     std::function<std::time_t()> now;
@@ -83,8 +85,12 @@ class SqlitePrefsStore : public PrefsStore {
   void setFloat(const std::string& key, float value) override { put(key, Value(value)); }
   void setString(const std::string& key, const std::string& value) override { put(key, Value(value)); }
   void deleteKey(const std::string& key) override { put(key, std::nullopt); }
-  // Wakes the checkpoint thread; returns at once.
+  // Wakes the checkpoint thread; returns at once. The log file is emptied at a frame's end
+  // once the thread has folded it back.
   void quietMoment() override;
+  // Wakes the checkpoint thread or starts the log over when it is due (see above); costs an
+  // atomic read when nothing is.
+  void betweenFrames() override;
   std::map<std::string, Value> snapshot() const override;
 
   // What is wrong with the writes now, and how many changes wait for the disk.
@@ -99,12 +105,14 @@ class SqlitePrefsStore : public PrefsStore {
   const std::string& notice() const { return notice_; }
   // Where a store that could not be read was kept, or empty.
   const std::filesystem::path& movedAsideTo() const { return movedAside_; }
+  // Where a log damaged in its middle was kept instead of being read, or empty.
+  const std::filesystem::path& damagedLogKeptAs() const { return damagedLog_; }
   const SalvageReport& salvage() const { return salvage_; }
   const std::filesystem::path& file() const { return file_; }
 
   // Folds the log back and empties it on the calling thread (tests, shutdown).
   void checkpointNow();
-  // Checkpoints finished by the checkpoint thread so far.
+  // Passes finished by the checkpoint thread so far.
   int checkpointsDone() const { return checkpointsDone_.load(); }
   // The log size in frames after the last write.
   int walPages() const { return walPages_.load(std::memory_order_relaxed); }
@@ -123,6 +131,9 @@ class SqlitePrefsStore : public PrefsStore {
   void put(const std::string& key, std::optional<Value> value);
   int writeRow(const std::string& key, const std::optional<Value>& value);
   void noteTrouble(const std::string& key, int rc);
+  void keepDamagedLogAside();
+  bool startLogOver(sqlite3* db, int mode);
+  void wakeCheckpointer();
   void startCheckpointThread();
   void stopCheckpointThread();
   static int walHook(void* self, sqlite3* db, const char* dbName, int pages);
@@ -140,6 +151,7 @@ class SqlitePrefsStore : public PrefsStore {
   std::string notice_;
   std::filesystem::path movedAside_;
   SalvageReport salvage_;
+  std::filesystem::path damagedLog_;
 
   // Writes the disk refused: the key and its value (none for a deletion).
   std::map<std::string, std::optional<Value>> pending_;
@@ -147,16 +159,20 @@ class SqlitePrefsStore : public PrefsStore {
   int troubleCount_ = 0;
   bool readOnly_ = false;  // opened from a disk that takes no writes
 
-  // The checkpoint thread and its own connection.
+  // The checkpoint thread and its own connection. The game's thread wakes it through an
+  // atomic counter, never a mutex the thread could hold while a write waits.
   std::thread checkpointer_;
-  std::mutex checkpointMutex_;
-  std::condition_variable checkpointWake_;
-  bool checkpointWanted_ = false;
-  bool stopping_ = false;
+  std::atomic<unsigned> wakeCount_{0};
+  std::atomic<bool> stopping_{false};
   std::atomic<bool> checkpointAsked_{false};
   std::atomic<int> checkpointsDone_{0};
   std::atomic<int> walPages_{0};
-  int limitPages_ = 2048;  // the log bound in frames, from the page size
+  // The log's size in frames when the thread last found all of it folded back, or -1.
+  std::atomic<int> foldedWhole_{-1};
+  std::atomic<bool> passing_{false};  // the thread is folding the log back
+  bool tidyWanted_ = false;           // a quiet moment asked for an empty log file
+  bool logEmpty_ = false;             // the log file is empty (nothing written since)
+  int limitPages_ = 2048;             // the log bound in frames, from the page size
 };
 
 }  // namespace engine

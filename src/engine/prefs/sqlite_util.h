@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ int exec(sqlite3* db, const char* sql, std::string& error);
 // The busy handler of the store's connections: tries again at once a while, then every
 // 100 us, and gives up after about two seconds.
 int retryBriefly(void*, int count);
+// True when frames of the log's current round check out after one that does not: the
+// log was damaged in its middle (a torn last frame is not).
+bool logDamagedInTheMiddle(const std::filesystem::path& log);
 // "YYYYMMDD-HHMMSS" in local time.
 std::string stampOf(std::time_t t);
 

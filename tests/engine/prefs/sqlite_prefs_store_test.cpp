@@ -378,18 +378,79 @@ TEST_F(SqlitePrefsStoreTest, ReadOnlyAndFullDisksKeepTheGameAndItsSave) {
 
 TEST_F(SqlitePrefsStoreTest, TheLogStaysSmallInABurstAndIsEmptiedAtAQuietMoment) {
   SqlitePrefsStore store(dir);
+  fs::path log = dir / "prefs.sqlite-wal";
   for (int i = 0; i < 100; ++i) store.setString("k" + std::to_string(i), std::string(60, 'v'));
-  std::uintmax_t largest = 0;
-  for (int i = 0; i < 30000; ++i) {
-    store.setInt(i % 2 ? "a" : "b", i);
-    if (i % 250 == 0) largest = std::max(largest, fs::file_size(dir / "prefs.sqlite-wal"));
+  // Many writes in each frame, then a loop that never lets a frame end: the bound holds in
+  // both, whenever the checkpoint thread gets to run.
+  for (int writesPerFrame : {50, 0}) {
+    std::uintmax_t largest = 0;
+    for (int i = 1; i <= 30000; ++i) {
+      store.setInt(i % 2 ? "a" : "b", i);
+      if (writesPerFrame && i % writesPerFrame == 0) store.betweenFrames();
+      if (i % 250 == 0) largest = std::max(largest, fs::file_size(log));
+    }
+    EXPECT_LT(largest, 4u * 1024 * 1024) << writesPerFrame << " writes a frame";
   }
-  EXPECT_LT(largest, 4u * 1024 * 1024);
-  EXPECT_GT(store.checkpointsDone(), 0);
-  int done = store.checkpointsDone();
   store.quietMoment();
-  for (int tries = 0; tries < 400 && store.checkpointsDone() == done; ++tries) usleep(5000);
-  EXPECT_EQ(fs::file_size(dir / "prefs.sqlite-wal"), 0u) << "a quiet moment empties the log";
+  // The thread folds the log back; the end of a frame then empties it. The frames go on
+  // until it has, the time only guards against a thread that never runs.
+  for (int frame = 0; frame < 30000 && fs::file_size(log) != 0; ++frame) {
+    usleep(1000);
+    store.betweenFrames();
+  }
+  EXPECT_EQ(fs::file_size(log), 0u) << "a quiet moment empties the log";
+  EXPECT_GT(store.checkpointsDone(), 0);
+}
+
+// A game killed after the checkpoint thread folded its log back, before the log was
+// emptied: the log then holds older pages than the database.
+TEST_F(SqlitePrefsStoreTest, ALogFoldedBackButNotEmptiedIsNotReadWhenDamagedInItsMiddle) {
+  { SqlitePrefsStore(dir).setInt("n", 0); }
+  struct Case {
+    const char* name;
+    bool foldBack;
+    int damagedFrame;  // -1: none; 199: the last, as torn by a kill in the middle of a write
+    int expected;
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"damaged in the middle", true, 100, 200, true},
+      {"whole", true, -1, 200, false},
+      {"torn last frame", false, 199, 199, false},
+  };
+  for (const Case& c : cases) {
+    fs::path crashed = dir / c.name;
+    fs::create_directories(crashed);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dir / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_wal_autocheckpoint(db, 0);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (int i = 1; i <= 200; ++i)
+      ASSERT_EQ(sqlite3_exec(db, ("UPDATE prefs SET value = " + std::to_string(i) + " WHERE key = 'n'").c_str(),
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+    if (c.foldBack) {
+      ASSERT_EQ(sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr), SQLITE_OK);
+    }
+    // The files as a crash leaves them.
+    for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal"}) fs::copy_file(dir / f, crashed / f);
+    sqlite3_close(db);
+    fs::remove(dir / "prefs.sqlite-wal");
+    fs::remove(dir / "prefs.sqlite-shm");
+
+    std::string log = readFile(crashed / "prefs.sqlite-wal");
+    ASSERT_EQ(log.size(), 32u + 200 * (24 + 1024)) << c.name << ": one frame a write";
+    if (c.damagedFrame >= 0)
+      for (size_t i = 0; i < 64; ++i) log[32 + static_cast<size_t>(c.damagedFrame) * 1048 + 24 + 500 + i] = '\x77';
+    writeFile(crashed / "prefs.sqlite-wal", log);
+
+    SqlitePrefsStore store(crashed);
+    EXPECT_EQ(store.getInt("n"), c.expected) << c.name;
+    EXPECT_EQ(!store.damagedLogKeptAs().empty(), c.keptAside) << c.name;
+    if (c.keptAside) {
+      EXPECT_EQ(readFile(store.damagedLogKeptAs()), log) << c.name << ": kept as it was";
+    }
+  }
 }
 
 TEST_F(SqlitePrefsStoreTest, ADamagedLogNeverRollsTheSaveBackBehindTheDatabase) {
