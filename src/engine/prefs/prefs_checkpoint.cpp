@@ -58,11 +58,15 @@ void SqlitePrefsStore::quietMoment() {
 
 void SqlitePrefsStore::betweenFrames() {
   int pages = walPages_.load(std::memory_order_relaxed);
+  if (pages < limitPages_) wokenThisRound_ = false;  // the log started over
   if ((!tidyWanted_ && pages < limitPages_) || !db_ || readOnly_) return;
   bool folded = pages == 0 || (foldedWhole_.load() == pages && !passing_.load());
   if (folded || pages >= limitPages_ + limitPages_ / 2) {
     if (startLogOver(db_, tidyWanted_ ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_RESTART)) tidyWanted_ = false;
-  } else if (!checkpointAsked_.exchange(true)) {
+  } else if (!wokenThisRound_) {
+    // One pass a round: in a burst every pass would sync the disk again for the few frames
+    // written meanwhile, and syncs slow the writes down.
+    wokenThisRound_ = true;
     wakeCheckpointer();
   }
 }
@@ -123,7 +127,6 @@ void SqlitePrefsStore::startCheckpointThread() {
                    " could not be folded back yet: " + sqlite3_errmsg(ck));
         warned = true;
       }
-      checkpointAsked_.store(false);
     }
     sqlite3_close_v2(ck);
   });

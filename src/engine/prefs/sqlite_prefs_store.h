@@ -164,13 +164,13 @@ class SqlitePrefsStore : public PrefsStore {
   std::thread checkpointer_;
   std::atomic<unsigned> wakeCount_{0};
   std::atomic<bool> stopping_{false};
-  std::atomic<bool> checkpointAsked_{false};
   std::atomic<int> checkpointsDone_{0};
   std::atomic<int> walPages_{0};
   // The log's size in frames when the thread last found all of it folded back, or -1.
   std::atomic<int> foldedWhole_{-1};
   std::atomic<bool> passing_{false};  // the thread is folding the log back
   bool tidyWanted_ = false;           // a quiet moment asked for an empty log file
+  bool wokenThisRound_ = false;       // the thread was woken since the log last started over
   bool logEmpty_ = false;             // the log file is empty (nothing written since)
   int limitPages_ = 2048;             // the log bound in frames, from the page size
 };
