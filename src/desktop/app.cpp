@@ -219,6 +219,10 @@ int runDesktop(const DesktopArgs& args, const engine::GameIdentity& game) {
       auto lines = engine::parseScript(text.str(), args.script);
       engine::ScriptContext context{world, recordingHost, manualClock, std::cout,
                                     [&](const std::filesystem::path& file) { loop.shoot(file); }};
+      context.mouse = [&](int x, int y, const engine::ScriptContext::Frame& frame) { loop.scriptedClick(x, y, frame); };
+      context.windowEvent = [&](const std::string& name, const engine::ScriptContext::Frame& frame) {
+        return loop.scriptedWindowEvent(name, frame);
+      };
       int status = engine::runScript(context, lines, args.script, std::cerr);
       if (status != 0) return status;
     }

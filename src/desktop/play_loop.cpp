@@ -191,6 +191,26 @@ void PlayLoop::shoot(const std::filesystem::path& file) {
   engine::writePng(file, p_.renderer.readScreen());
 }
 
+void PlayLoop::scriptedClick(int x, int y, const std::function<void()>& frame) {
+  // As for the environment's clicks, the display's own pointer is left out from now on.
+  testing_ = true;
+  FakeClick click{x, y, 0, 0};
+  while (click.stage < 3) {
+    pushClickStage(p_.window, click);
+    handleEvents();
+    frame();
+  }
+}
+
+bool PlayLoop::scriptedWindowEvent(const std::string& name, const std::function<void()>& frame) {
+  std::optional<FakeWindowEvent> event = windowEventNamed(name);
+  if (!event) return false;
+  pushWindowEvent(p_.window, *event);
+  handleEvents();
+  frame();
+  return true;
+}
+
 bool PlayLoop::pump() {
   handleEvents();
   auto now = Clock::now();

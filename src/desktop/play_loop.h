@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ class PlayLoop {
   bool pump();
   // Draws the frame and writes it to a PNG file.
   void shoot(const std::filesystem::path& file);
+  // A script's click of the window's mouse and a script's window event: through the
+  // window's own event queue and handling, each step followed by one of the script's frames.
+  void scriptedClick(int x, int y, const std::function<void()>& frame);
+  bool scriptedWindowEvent(const std::string& name, const std::function<void()>& frame);
   // Plays until the window is closed (or the screenshot is taken); returns the exit status.
   int play();
   void quit() { running_ = false; }

@@ -50,6 +50,23 @@ void pushClickStage(SDL_Window* window, FakeClick& c) {
   ++c.stage;
 }
 
+std::optional<FakeWindowEvent> windowEventNamed(const std::string& name) {
+  FakeWindowEvent e;
+  if (name == "blur")
+    e.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  else if (name == "focus")
+    e.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  else if (name == "hide")
+    e.event = SDL_WINDOWEVENT_HIDDEN;
+  else if (name == "show")
+    e.event = SDL_WINDOWEVENT_SHOWN;
+  else if (name == "f11")
+    e.key = SDLK_F11;
+  else
+    return std::nullopt;
+  return e;
+}
+
 std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment() {
   std::vector<FakeWindowEvent> out;
   const char* v = std::getenv("MEADOWPURRS_WINDOW_EVENTS");
@@ -58,26 +75,17 @@ std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment() {
   std::string item;
   while (std::getline(in, item, ';')) {
     char name[16] = {};
-    FakeWindowEvent e;
+    double at = 0;
     char tail = 0;
-    std::string n;
-    if (std::sscanf(item.c_str(), "%15[a-z0-9]@%lf%c", name, &e.at, &tail) == 2) n = name;
-    if (n == "blur")
-      e.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    else if (n == "focus")
-      e.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    else if (n == "hide")
-      e.event = SDL_WINDOWEVENT_HIDDEN;
-    else if (n == "show")
-      e.event = SDL_WINDOWEVENT_SHOWN;
-    else if (n == "f11")
-      e.key = SDLK_F11;
-    if (!e.event && !e.key) {
+    std::optional<FakeWindowEvent> e;
+    if (std::sscanf(item.c_str(), "%15[a-z0-9]@%lf%c", name, &at, &tail) == 2) e = windowEventNamed(name);
+    if (!e) {
       engine::logError("MEADOWPURRS_WINDOW_EVENTS: \"" + item +
                        "\" is not blur|focus|hide|show|f11@seconds; it is left out");
       continue;
     }
-    out.push_back(e);
+    e->at = at;
+    out.push_back(*e);
   }
   return out;
 }

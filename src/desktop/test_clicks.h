@@ -6,6 +6,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace desktop {
@@ -33,6 +35,8 @@ struct FakeWindowEvent {
   double at = 0;
   bool sent = false;
 };
+// The event a name stands for (blur, focus, hide, show, f11), or none.
+std::optional<FakeWindowEvent> windowEventNamed(const std::string& name);
 std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment();
 void pushWindowEvent(SDL_Window* window, FakeWindowEvent& event);
 

@@ -106,7 +106,7 @@ TEST_F(HouseLookTest, EveryRoomFillsTheWindowAndLooksLikeItself) {
     std::ofstream(dir_ / "tour.txt") << tourScript(dir_);
     std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
     ASSERT_EQ(run("--lang en --size " + shape + " --script '" + (dir_ / "tour.txt").string() + "' --screenshot '" +
-                  (dir_ / "end.png").string() + "' --after 0.1"),
+                  (dir_ / "end.png").string() + "' --after 0"),
               0)
         << output;
     std::vector<engine::PixelImage> shots;
@@ -142,16 +142,20 @@ TEST_F(HouseLookTest, ATallWindowShowsTheHouseInABandAndTakesClicksOnIt) {
   // The band is as wide as the window and 4:3: 600 x 450, centred.
   const glm::ivec2 band{600, 450};
   const int below = (window.y - band.y) / 2;
-  std::ofstream(dir_ / "house.txt") << "clock 2026-03-02 10:00:00\nset player_cat1 string cat1\n"
-                                       "set cat1_newplay_step int 50\nset cat1_property_level int 1\n"
-                                       "set cat1_signreward_got int 1\nset cat1_signreward_gottime string 1772452800\n"
-                                       "scene playball\nframes 30\n";
+  const std::string house =
+      "clock 2026-03-02 10:00:00\nset player_cat1 string cat1\n"
+      "set cat1_newplay_step int 50\nset cat1_property_level int 1\n"
+      "set cat1_signreward_got int 1\nset cat1_signreward_gottime string 1772452800\n"
+      "scene playball\nframes 30\n";
   glm::vec2 eat = layoutRect(band, "Canvas/MainUI/eat").center();
-  std::string clicks =
-      "MEADOWPURRS_CLICKS=" + std::to_string(int(eat.x)) + "," + std::to_string(window.y - below - int(eat.y)) + "@0.2";
-  std::string args = "--lang en --size 600x1000 --script '" + (dir_ / "house.txt").string() + "' --after 2.5 ";
-  ASSERT_EQ(run(args + "--screenshot '" + (dir_ / "stay.png").string() + "'"), 0) << output;
-  ASSERT_EQ(run(args + "--screenshot '" + (dir_ / "click.png").string() + "'", clicks), 0) << output;
+  std::ofstream(dir_ / "stay.txt") << house << "frames 153\n";
+  std::ofstream(dir_ / "click.txt") << house << "mouse " << int(eat.x) << " " << window.y - below - int(eat.y)
+                                    << "\nframes 150\n";
+  for (const char* name : {"stay", "click"})
+    ASSERT_EQ(run("--lang en --size 600x1000 --script '" + (dir_ / name).string() + ".txt' --after 0 --screenshot '" +
+                  (dir_ / name).string() + ".png'"),
+              0)
+        << output;
   engine::PixelImage stay = engine::readPng(dir_ / "stay.png"), click = engine::readPng(dir_ / "click.png");
   ASSERT_EQ(stay.width, window.x);
   ASSERT_EQ(stay.height, window.y);

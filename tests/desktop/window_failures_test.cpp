@@ -22,7 +22,7 @@ class WindowFailuresTest : public WindowTest {
   int run(const std::string& name, const std::string& extra, const std::string& env = {}) {
     std::ostringstream cmd;
     cmd << "SDL_AUDIODRIVER=dummy " << env << " '" << MP_BINARY_DIR << "/meadowpurrs' --size " << kW << "x" << kH
-        << " --screenshot '" << (dir_ / (name + ".png")).string() << "' " << extra << " > '"
+        << " --screenshot '" << (dir_ / (name + ".png")).string() << "' --after 0 " << extra << " > '"
         << (dir_ / (name + ".log")).string() << "' 2>&1";
     int status = std::system(cmd.str().c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -44,7 +44,7 @@ class WindowFailuresTest : public WindowTest {
 TEST_F(WindowFailuresTest, WhatStopsTheStartIsShownOnOurOwnCardUntilTheWindowCloses) {
   // A folder stands where the save should be.
   fs::create_directories(dir_ / "blocked" / "prefs.sqlite");
-  EXPECT_EQ(run("blocked", "--lang en --after 0.3 --data-dir '" + (dir_ / "blocked").string() + "'"), 2);
+  EXPECT_EQ(run("blocked", "--lang en --data-dir '" + (dir_ / "blocked").string() + "'"), 2);
   // A configuration that does not read, in Chinese.
   fs::copy(fs::path(MP_SOURCE_DIR) / "content", dir_ / "content", fs::copy_options::recursive);
   {
@@ -53,12 +53,12 @@ TEST_F(WindowFailuresTest, WhatStopsTheStartIsShownOnOurOwnCardUntilTheWindowClo
     text.replace(text.find("level=\"2\""), 9, "level=\"2x\"");
     std::ofstream(dir_ / "content" / "config.xml") << text;
   }
-  EXPECT_EQ(run("config", "--lang zh --after 0.3 --data-dir '" + (dir_ / "data").string() + "'",
+  EXPECT_EQ(run("config", "--lang zh --data-dir '" + (dir_ / "data").string() + "'",
                 "MP_CONTENT='" + (dir_ / "content").string() + "'"),
             1);
   EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.sqlite")) << "nothing of the game ran";
   // A font that cannot be read: the card is written with the game's own font instead.
-  EXPECT_EQ(run("font", "--lang en --after 0.3 --data-dir '" + (dir_ / "font").string() + "'",
+  EXPECT_EQ(run("font", "--lang en --data-dir '" + (dir_ / "font").string() + "'",
                 "MEADOWPURRS_FONT='" + (dir_ / "no-such-font.ttf").string() + "'"),
             2);
   for (const char* name : {"blocked", "config", "font"}) {
@@ -94,9 +94,8 @@ TEST_F(WindowFailuresTest, ASaveThatCannotBeWrittenShowsACardOverAWholeHouse) {
     }
     // The house starts from the save; the first change the game writes is refused.
     std::string script = "scene playball\nframes 20\nset cat1_note string " + std::string(3000, 'n') + "\n";
-    EXPECT_EQ(run(c.name, "--lang en --after 0.5 --data-dir '" + data.string() + "' --script '" +
-                              writeScript(script).string() + "'"),
-              0)
+    EXPECT_EQ(
+        run(c.name, "--lang en --data-dir '" + data.string() + "' --script '" + writeScript(script).string() + "'"), 0)
         << log(c.name);
     engine::PixelImage img = shot(c.name);
     ASSERT_EQ(img.width, kW) << log(c.name);
@@ -119,8 +118,8 @@ TEST_F(WindowFailuresTest, ASaveThatCannotBeWrittenShowsACardOverAWholeHouse) {
 }
 
 TEST_F(WindowFailuresTest, APausedGameSaysSoAndAHiddenOneDrawsNothing) {
-  EXPECT_EQ(run("paused", "--lang en --after 1.0 --data-dir '" + (dir_ / "p").string() + "'",
-                "MEADOWPURRS_WINDOW_EVENTS='blur@0.2'"),
+  EXPECT_EQ(run("paused", "--lang en --data-dir '" + (dir_ / "p").string() + "' --script '" +
+                              writeScript("window blur\nframes 2\n", "blur").string() + "'"),
             0);
   engine::PixelImage img = shot("paused");
   ASSERT_EQ(img.width, kW) << log("paused");

@@ -77,9 +77,11 @@ class WindowTest : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
-  // Runs the game and returns its screenshot.
+  // Runs the game and returns its screenshot, taken at the first frame of play: the
+  // script, if any, has done by then what the test looks at (its frames and its clicks),
+  // so nothing waits on the clock and the test waits only for the program to end.
   engine::PixelImage shoot(const std::string& name, const std::string& extra, const std::string& env = {},
-                           double after = 1.5) {
+                           double after = 0) {
     fs::path png = dir_ / (name + ".png");
     fs::path data = dir_ / ("data_" + name);
     std::ostringstream cmd;
@@ -91,14 +93,18 @@ class WindowTest : public ::testing::Test {
     if (!fs::exists(png)) return {};
     return engine::readPng(png);
   }
+  // The same with an English window driven by a script of its own.
+  engine::PixelImage shootScript(const std::string& name, const std::string& script) {
+    return shoot(name, "--lang en --script '" + writeScript(script, name).string() + "'");
+  }
   std::string log(const std::string& name) {
     std::ifstream in(dir_ / (name + ".log"));
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  fs::path writeScript(const std::string& text) {
-    fs::path f = dir_ / "script.txt";
+  fs::path writeScript(const std::string& text, const std::string& name = "script") {
+    fs::path f = dir_ / (name + ".txt");
     std::ofstream(f) << text;
     return f;
   }

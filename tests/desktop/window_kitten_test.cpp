@@ -51,16 +51,11 @@ glm::vec2 doorOnScreen() {
 
 TEST_F(WindowTest, ClickingTheDoorInTheWindowTakesTheKittenToThePlayRoom) {
   const glm::vec2 door = doorOnScreen();
-  // The click waits until the script has long opened the house, also in a slow build.
   ASSERT_GE(door.x, 0.0f) << "the house has no door to click";
-  const std::string click =
-      "MEADOWPURRS_CLICKS=" + std::to_string(int(door.x)) + "," + std::to_string(kH - int(door.y)) + "@2.0";
-  const std::string plain = "--lang en --script '" + writeScript(kRestedHouse).string() + "'";
-  engine::PixelImage stay = shoot("stay", plain, {}, 5.0);
-  engine::PixelImage mouse = shoot("mouse", plain, click, 5.0);
-  const std::string scripted =
-      "--lang en --script '" + writeScript(kRestedHouse + "tap door\nframes 130\n").string() + "'";
-  engine::PixelImage script = shoot("script", scripted, {}, 0.1);
+  engine::PixelImage stay = shootScript("stay", kRestedHouse + "frames 133\n");
+  engine::PixelImage mouse = shootScript("mouse", kRestedHouse + "mouse " + std::to_string(int(door.x)) + " " +
+                                                      std::to_string(kH - int(door.y)) + "\nframes 130\n");
+  engine::PixelImage script = shootScript("script", kRestedHouse + "tap door\nframes 130\n");
   ASSERT_EQ(stay.width, kW);
   ASSERT_EQ(mouse.width, kW);
   ASSERT_EQ(script.width, kW);

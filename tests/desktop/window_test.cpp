@@ -88,7 +88,7 @@ TEST_F(WindowTest, StartScreenShowsTheTitleInEachLanguage) {
 
 TEST_F(WindowTest, HouseShowsTheNeedBarsInTheirColours) {
   fs::path script = writeScript(kHouseScript);
-  engine::PixelImage house = shoot("house", "--lang en --script '" + script.string() + "'", {}, 0.5);
+  engine::PixelImage house = shoot("house", "--lang en --script '" + script.string() + "'");
   ASSERT_EQ(house.width, kW);
   auto world = houseWorld(30);
   testing_support::TestWorld& tw = *world;
@@ -118,14 +118,12 @@ TEST_F(WindowTest, HouseShowsTheNeedBarsInTheirColours) {
 // the script's click does.
 TEST_F(WindowTest, ClickingTheEatIconInTheWindowGoesToTheKitchen) {
   glm::vec2 icon = engine::screenRect(houseWorld(2)->at("Canvas/MainUI/eat")).center();
-  std::string click =
-      "MEADOWPURRS_CLICKS=" + std::to_string(int(icon.x)) + "," + std::to_string(kH - int(icon.y)) + "@0.2";
-  std::string plain = "--lang en --script '" + writeScript(kHouseScript).string() + "'";
-  engine::PixelImage stay = shoot("stay", plain, {}, 2.8);
-  engine::PixelImage mouse = shoot("mouse", plain, click, 2.8);
-  std::string scripted =
-      "--lang en --script '" + writeScript(kHouseScript + "click Canvas/MainUI/eat\nframes 150\n").string() + "'";
-  engine::PixelImage script = shoot("script", scripted, {}, 0.1);
+  // The window's own mouse, through its event queue: the pointer comes, the button goes
+  // down and up, a frame after each.
+  engine::PixelImage stay = shootScript("stay", kHouseScript + "frames 153\n");
+  engine::PixelImage mouse = shootScript("mouse", kHouseScript + "mouse " + std::to_string(int(icon.x)) + " " +
+                                                      std::to_string(kH - int(icon.y)) + "\nframes 150\n");
+  engine::PixelImage script = shootScript("script", kHouseScript + "click Canvas/MainUI/eat\nframes 150\n");
   ASSERT_EQ(stay.width, kW);
   ASSERT_EQ(mouse.width, kW);
   ASSERT_EQ(script.width, kW);
@@ -145,7 +143,7 @@ TEST_F(WindowTest, StoreNoticesAreShownInTheWindow) {
   fs::path data = dir_ / "data_broken";
   fs::create_directories(data);
   std::ofstream(data / "prefs.sqlite") << "this is not a saved game, but it must not be lost";
-  engine::PixelImage shot = shoot("broken", "--lang en", {}, 1.0);
+  engine::PixelImage shot = shoot("broken", "--lang en");
   ASSERT_EQ(shot.width, kW);
   // The notice ribbon runs along the bottom with its words in ink, clear of the top bar.
   EXPECT_GT(inkPixels(shot, {{kW * 0.3f, 0}, {kW * 0.7f, kH * 0.14f}}), 300) << log("broken");
@@ -172,8 +170,7 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderSaysSoAndStops) {
   fs::path png = dir_ / "second.png";
   std::string second = "SDL_AUDIODRIVER=dummy '" + std::string(MP_BINARY_DIR) + "/meadowpurrs' --data-dir '" +
                        data.string() + "' --lang en --size " + std::to_string(kW) + "x" + std::to_string(kH) +
-                       " --screenshot '" + png.string() + "' --after 0.5 > '" + (dir_ / "second.log").string() +
-                       "' 2>&1";
+                       " --screenshot '" + png.string() + "' --after 0 > '" + (dir_ / "second.log").string() + "' 2>&1";
   int status = std::system(second.c_str());
   kill(firstCopy, SIGTERM);  // the window closes as when the player closes it
   EXPECT_EQ(waitForExit(firstCopy), 0);

@@ -214,6 +214,19 @@ class Runner {
     } else if (cmd == "find") {
       needArgs(l, 1, 1, "find PATH");
       c_.out << (world.find(w[1]) ? "found " : "missing ") << w[1] << "\n";
+    } else if (cmd == "mouse") {
+      needArgs(l, 2, 2, "mouse X Y");
+      double x = number(w[1], "X"), y = number(w[2], "Y");
+      if (x < 0 || y < 0 || x != std::floor(x) || y != std::floor(y) || x > 100000 || y > 100000)
+        failWith("mouse takes whole window pixels from the top left");
+      // A test that meant the window's mouse must not pass headless without it.
+      if (!c_.mouse) failWith("mouse X Y clicks the window; a headless run has none (tap or click instead)");
+      c_.mouse(static_cast<int>(x), static_cast<int>(y), [this] { driver_.frames(1); });
+    } else if (cmd == "window") {
+      needArgs(l, 1, 1, "window blur|focus|hide|show|f11");
+      if (!c_.windowEvent) failWith("window " + w[1] + " needs the window; a headless run has none (pause instead)");
+      if (!c_.windowEvent(w[1], [this] { driver_.frames(1); }))
+        failWith("window takes blur, focus, hide, show or f11, not \"" + w[1] + "\"");
     } else if (cmd == "screenshot") {
       needArgs(l, 1, 1, "screenshot FILE");
       if (c_.screenshot)

@@ -29,6 +29,15 @@ struct ScriptContext {
   std::ostream& out;  // print and find write here
   // Writes what the window shows; empty in a build without a window.
   std::function<void(const std::filesystem::path&)> screenshot;
+  // A frame of the script's world, for the window's input below.
+  using Frame = std::function<void()>;
+  // A left click of the window's mouse at a window pixel (from the top left), through the
+  // window's own event handling: the pointer arrives, the button goes down and comes up, a
+  // frame after each. Empty without a window.
+  std::function<void(int x, int y, const Frame& frame)> mouse = {};
+  // A window event by name (blur, focus, hide, show, f11) through the window's own event
+  // handling, then a frame; false for a name it does not know. Empty without a window.
+  std::function<bool(const std::string& name, const Frame& frame)> windowEvent = {};
 };
 
 // Runs every line; returns 0, or 1 after printing "FILE:LINE: what differed" to err at the

@@ -64,6 +64,10 @@ TEST_F(ScriptTest, AFailedExpectationStopsWithFileLineAndWhatDiffered) {
       // The game's own report is in the log already; the script's line says where.
       {"message Nobody Hello\n", 1, "the game reported the error above"},
       {"frames 3000000000\n", 1, "from 0 to 2147483647"},
+      // The window's own input cannot pass where there is no window.
+      {"frames 1\nmouse 10 20\n", 2, "a headless run has none"},
+      {"window blur\n", 1, "a headless run has none"},
+      {"mouse -3 20\n", 1, "whole window pixels"},
   };
   for (const auto& c : cases) {
     auto r = run(c.script);
