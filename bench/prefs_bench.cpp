@@ -4,9 +4,11 @@
 // writes (the store's work between frames is timed apart); the second a burst of 120,000
 // writes that watches how large the log grows, with frames ending and with none; then
 // Google Benchmark's figures for one write and one read. The load average is printed, as
-// a loaded machine preempts the writing thread itself.
+// a loaded machine preempts the writing thread itself; the writes it preempted are counted
+// and the percentile of the others printed apart.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +24,17 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Times the scheduler took the CPU from this thread so far, and times it waited (blocked
+// on the disk or a lock).
+struct Switches {
+  long preempted = 0, waited = 0;
+};
+Switches switches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return {usage.ru_nivcsw, usage.ru_nvcsw};
+}
 
 std::string loadAverage() {
   std::ifstream in("/proc/loadavg");
@@ -47,12 +60,18 @@ void percentileLoop() {
     std::vector<double> us, frameUs;
     us.reserve(kWrites);
     int checkpointsBefore = store.checkpointsDone();
+    std::vector<double> uninterrupted;  // writes the scheduler did not take the CPU from
+    long waited = 0;                    // writes that waited for the disk or a lock
     for (int i = 0; i < kWrites; ++i) {
       const std::string& key = i % 10 == 0 ? keys[static_cast<size_t>(i / 10) % keys.size()] : needs[i % 3];
+      Switches before = switches();
       auto t0 = std::chrono::steady_clock::now();
       store.setInt(key, i);
       auto t1 = std::chrono::steady_clock::now();
       us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      Switches after = switches();
+      if (after.preempted == before.preempted) uninterrupted.push_back(us.back());
+      if (after.waited != before.waited) ++waited;
       if (i % kWritesPerFrame == kWritesPerFrame - 1) {
         store.betweenFrames();
         frameUs.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t1).count());
@@ -66,10 +85,15 @@ void percentileLoop() {
     double frameMedian = at(frameUs, 0.5), frameP999 = at(frameUs, 0.999), frameMax = frameUs.back();
     double median = at(us, 0.5), p99 = at(us, 0.99), p999 = at(us, 0.999);
     long slow = std::count_if(us.begin(), us.end(), [](double u) { return u > 1000; });
+    size_t interrupted = us.size() - uninterrupted.size();
+    double quietP999 = at(uninterrupted, 0.999), quietMax = uninterrupted.back();
     std::printf(
         "prefs write over %d writes on the game thread: median %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us\n",
         kWrites, median, p99, p999, us.back());
-    std::printf("writes over 1 ms: %ld\n", slow);
+    std::printf(
+        "writes over 1 ms: %ld; writes that waited for the disk or a lock: %ld; writes the scheduler preempted "
+        "(a loaded machine): %zu, the others' p99.9 %.1f us, max %.1f us\n",
+        slow, waited, interrupted, quietP999, quietMax);
     std::printf("the store's work between frames (%zu frames): median %.1f us, p99.9 %.1f us, max %.1f us\n",
                 frameUs.size(), frameMedian, frameP999, frameMax);
     std::printf("passes of the store's checkpoint thread meanwhile: %d (it never takes the writer's lock)\n",
