@@ -87,7 +87,7 @@ Pair pairOf(Words id) {
       return {"A short video would play here. This test version shows none: finish it to get the reward.",
               "这里会播放一段小视频。这个测试版本不放视频：点“看完了”就能领取奖励。"};
     case Words::FinishVideo:
-      return {"Finish the video", "看完了"};
+      return {"Finish", "看完了"};
   }
   return {"", ""};
 }
