@@ -88,9 +88,6 @@ inline constexpr const char* kWcDoorOpen = "weishengjian/wc_door_open";
 inline constexpr const char* kWater = "weishengjian/Cylinder001";
 inline constexpr const char* kSponge = "weishengjian/zaojin";
 inline constexpr const char* kShower = "weishengjian/huasa";
-// Where the scene puts the camera and the kitten for a bath.
-inline constexpr const char* kBathView = "weishengjian/bathtub_view";
-inline constexpr const char* kBathSeat = "weishengjian/bathtub_seat";
 }  // namespace bathroom
 
 }  // namespace mp::paths

@@ -8,7 +8,7 @@ namespace {
 TEST(HouseScene, LoadsWithItsFourRoots) {
   testing_support::TestWorld tw;
   tw.loadScene("playball");
-  for (const char* root : {"Canvas", "MainGame", "GameData", "Main Camera"}) EXPECT_NE(tw.find(root), nullptr) << root;
+  for (const char* root : {"Canvas", "MainGame", "GameData", "CameraRig"}) EXPECT_NE(tw.find(root), nullptr) << root;
 }
 
 }  // namespace

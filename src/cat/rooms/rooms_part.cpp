@@ -25,6 +25,13 @@ namespace mp {
 
 namespace {
 
+// The bath's camera places in the camera's rig and the room view's lens; the kitten's place
+// in the tub, in the world.
+constexpr glm::vec3 kTubCamera{-0.25f, 0.79f, 0.57f};
+constexpr glm::vec3 kRoomCamera{0.0f, 0.78f, 1.9f};
+constexpr float kRoomFieldOfView = 29.0f;
+constexpr glm::vec3 kTubSeat{-0.276f, 0.053f, -1.09f};
+
 // Where each room would put the kitten; CatInRooms stands it at the room's origin, which
 // is where this house's rooms are built around.
 constexpr glm::vec3 kCatSpots[5] = {
@@ -225,7 +232,7 @@ void RoomsPart::GoToWcRoom() {
   ManagerUI(0);
   if (cat.CatStateAnima == 30) {
     // Out of the tub by any way, not only its own button: the camera leaves the tub too.
-    restoreRoomCamera();
+    roomCameraView();
     UI_Interface[0]->setActive(true);
     rooms::kittenAnimation(r.describe()).play("endbathe");
     r.mainGame().at(paths::kShakeOff).setActive(true);
@@ -331,25 +338,15 @@ void RoomsPart::EndSpecialState() {
 
 void RoomsPart::GoToBathtub() {
   GameRoot& r = root();
-  engine::Object& camObj = r.mainCamera();
   CatController& cat = r.cat();
   if (cat.CatStateAnima != 0) return;
   engine::Object& bathroom = *Rooms_[3];
-  // The camera comes close to the tub; leaving the bath puts it back where it was.
-  engine::Camera& camera = camObj.require<engine::Camera>();
-  if (!cameraKept) {
-    cameraKept = true;
-    cameraPosition = camObj.position();
-    cameraRotation = camObj.rotation();
-    cameraFieldOfView = camera.fieldOfView;
-  }
-  const engine::Object& view = bathroom.at(paths::bathroom::kBathView);
-  camObj.setPosition(view.position());
-  camObj.setRotation(view.rotation());
+  // The camera comes close to the tub, in its rig's frame.
+  r.mainCamera().localPosition() = kTubCamera;
   r.mainGame().at(paths::kWishBubble).setActive(false);
   cat.ClearAllPaoPao();
-  engine::Object& kitten = r.mainGame().at(paths::kCat);
-  kitten.setPosition(bathroom.at(paths::bathroom::kBathSeat).position());
+  // The house stands so that this place of the world is in the tub's water.
+  r.mainGame().at(paths::kCat).setPosition(kTubSeat);
   rooms::kittenAnimation(r.describe()).play("batheidle");
   // In the tub the sponge and the shower answer and the litter-box door rests.
   bathroom.at(paths::bathroom::kShower).setActive(true);
@@ -371,17 +368,15 @@ void RoomsPart::GoToBathtub() {
   r.trackEvent(events::kRoom4Enter);
 }
 
-void RoomsPart::restoreRoomCamera() {
-  if (!cameraKept) return;
-  engine::Object& camObj = root().mainCamera();
-  camObj.setPosition(cameraPosition);
-  camObj.setRotation(cameraRotation);
-  camObj.require<engine::Camera>().fieldOfView = cameraFieldOfView;
+void RoomsPart::roomCameraView() {
+  engine::Object& camera = root().mainCamera();
+  camera.localPosition() = kRoomCamera;
+  camera.require<engine::Camera>().fieldOfView = kRoomFieldOfView;
 }
 
 void RoomsPart::BatheToWC() {
   GameRoot& r = root();
-  restoreRoomCamera();
+  roomCameraView();
   r.mainGame().at(paths::kCat).setPosition(glm::vec3(0.0f));
   GoToWcRoom();
   r.showBanner();

@@ -4,7 +4,6 @@
 #pragma once
 #include <array>
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <string>
 
@@ -100,12 +99,8 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   engine::Object* cf_water_uv_ = nullptr;
   engine::Object* tools_loop_ = nullptr;
   std::string wc_water_uvPath, cf_water_uvPath, tools_loopPath;
-  void restoreRoomCamera();
-  // The camera's place and lens before the first bath, where leaving the bath puts it back.
-  bool cameraKept = false;
-  glm::vec3 cameraPosition{0.0f};
-  glm::quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  float cameraFieldOfView = 0.0f;
+  // The camera's room view, in its rig: where every room is seen from, also after a bath.
+  void roomCameraView();
 };
 
 }  // namespace mp

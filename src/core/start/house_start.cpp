@@ -84,7 +84,8 @@ void HouseStart::bindHouseRoots() {
   _GameData = &rootOf(w, "GameData");
   catController = &_GameData->require<CatController>();
   MainGame = &rootOf(w, "MainGame");
-  MainCamera = &rootOf(w, "Main Camera");
+  // The camera sits in its rig, whose frame gives the camera's places in the rooms and the tub.
+  MainCamera = &rootOf(w, "CameraRig").at("Main Camera");
   MainGameObject_ = namedObject(MainGameObjectPath);
 }
 
@@ -98,7 +99,7 @@ engine::Text& HouseStart::canvasText(const std::string& path) const { return can
 
 engine::Object& HouseStart::canvas() const { return bound(UIRoot, "the root \"Canvas\""); }
 engine::Object& HouseStart::mainGame() const { return bound(MainGame, "the root \"MainGame\""); }
-engine::Object& HouseStart::mainCamera() const { return bound(MainCamera, "the root \"Main Camera\""); }
+engine::Object& HouseStart::mainCamera() const { return bound(MainCamera, "the camera \"CameraRig/Main Camera\""); }
 CatController& HouseStart::cat() const { return bound(catController, "the kitten's controller"); }
 
 engine::Object* HouseStart::namedObject(const std::string& path) const {

@@ -23,7 +23,7 @@ class HouseStart : public engine::PartOf<GameRoot, HouseStart> {
   engine::Object& canvasAt(const std::string& path) const;
   engine::Text& canvasText(const std::string& path) const;
   engine::Object& mainGame() const;    // "MainGame"
-  engine::Object& mainCamera() const;  // "Main Camera"
+  engine::Object& mainCamera() const;  // "CameraRig/Main Camera"
   CatController& cat() const;          // the kitten's controller on "GameData"
   // The object a scene field names by its path; none for an empty path.
   engine::Object* namedObject(const std::string& path) const;
@@ -51,7 +51,7 @@ class HouseStart : public engine::PartOf<GameRoot, HouseStart> {
   engine::Object* UIRoot = nullptr;      // "Canvas"
   engine::Object* MainGame = nullptr;    // "MainGame"
   engine::Object* _GameData = nullptr;   // "GameData"
-  engine::Object* MainCamera = nullptr;  // "Main Camera"
+  engine::Object* MainCamera = nullptr;  // "CameraRig/Main Camera"
   CatController* catController = nullptr;
   float lashenheight_ = 0;
   bool actionLock = true;

@@ -5,11 +5,25 @@
 #include "cat/rooms/rooms_fixture.h"
 #include "engine/core/world.h"
 #include "engine/physics/camera.h"
+#include "engine/physics/collider.h"
 
 namespace {
 
 using rooms_test::Needs;
 using rooms_test::RoomHouse;
+
+constexpr const char* kCamera = "CameraRig/Main Camera";
+// The camera's room view in its rig, and the bath's places.
+constexpr glm::vec3 kRoomView{0.0f, 0.78f, 1.9f};
+constexpr glm::vec3 kTubView{-0.25f, 0.79f, 0.57f};
+constexpr glm::vec3 kTubSeat{-0.276f, 0.053f, -1.09f};
+
+// Whether the camera shows this world point on the screen.
+bool inView(testing_support::TestWorld& tw, glm::vec3 point) {
+  const glm::vec3 p = tw.at(kCamera).require<engine::Camera>().worldToScreenPoint(point);
+  const glm::vec2 screen = tw.world().screenSize();
+  return p.z > 0.0f && p.x >= 0.0f && p.x <= screen.x && p.y >= 0.0f && p.y <= screen.y;
+}
 
 struct IconRoom {
   const char* icon;
@@ -134,7 +148,6 @@ TEST(RoomMoves, PanelsStayShutWhileTheKittenIsBusyExceptTheMainScreen) {
 
 TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) {
   RoomHouse h({.bathe = 19});
-  const glm::vec3 cameraBefore = h.tw.at("Main Camera").position();
   h.tw.click("Canvas/MainUI/bathe");
   EXPECT_EQ(h.root().roomid(), 30);
   EXPECT_EQ(h.cat().CatStateAnima, 30);
@@ -144,9 +157,6 @@ TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) 
   EXPECT_TRUE(h.shown("MainGame/AllGameObject/bath_room/weishengjian/huasa"));
   EXPECT_EQ(h.catState(), "batheidle");
   EXPECT_EQ(h.events(), std::vector<std::string>{rooms_test::kBathtubEnter});
-  EXPECT_FALSE(engine::samePosition(h.tw.at("Main Camera").position(), cameraBefore));
-  EXPECT_TRUE(engine::samePosition(h.tw.at("MainGame/AllGameObject/Cat").position(),
-                                   h.tw.at("MainGame/AllGameObject/bath_room/weishengjian/bathtub_seat").position()));
   EXPECT_FALSE(h.root().IsBannerAD());
 
   h.tw.click("Canvas/batheroom/back");
@@ -156,7 +166,6 @@ TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) 
   EXPECT_FALSE(h.shown("MainGame/AllGameObject/bath_room/weishengjian/huasa"));
   EXPECT_TRUE(h.shown("MainGame/AllGameObject/Cat/shuaishui"));
   EXPECT_EQ(h.catState(), "endbathe");
-  EXPECT_TRUE(engine::samePosition(h.tw.at("Main Camera").position(), cameraBefore));
   EXPECT_TRUE(h.root().IsBannerAD());
   // Shaking off the water keeps the kitten busy for three seconds.
   h.tw.wait(2.9);
@@ -164,6 +173,37 @@ TEST(RoomMoves, TheBatheIconPutsADirtyKittenInTheTubAndTheBackButtonTakesItOut) 
   h.tw.wait(0.2);
   EXPECT_EQ(h.cat().CatStateAnima, 0);
   EXPECT_FALSE(h.shown("MainGame/AllGameObject/Cat/shuaishui"));
+  EXPECT_TRUE(h.tw.world().errors().empty()) << h.tw.world().errors().front();
+}
+
+// The bath's numbers hold through the frames around them: the camera's rig turns its places
+// onto the house, and the house stands so that the kitten's place is in the tub's water.
+TEST(RoomMoves, TheTubsCameraAndKittenPlacesHoldAndTheRoomViewComesBack) {
+  RoomHouse h({.bathe = 19});
+  engine::Object& camera = h.tw.at(kCamera);
+  engine::Camera& lens = camera.require<engine::Camera>();
+  const glm::vec3 door = h.tw.at("MainGame/AllGameObject/bath_room/weishengjian/wc_door").position();
+  const engine::WorldShape tub =
+      h.tw.at("MainGame/AllGameObject/bath_room/weishengjian/yupen").require<engine::BoxCollider>().worldShape();
+  EXPECT_TRUE(engine::samePosition(camera.localPosition(), kRoomView));
+  EXPECT_EQ(lens.fieldOfView, 29.0f);
+
+  h.tw.click("Canvas/MainUI/bathe");
+  EXPECT_TRUE(engine::samePosition(camera.localPosition(), kTubView));
+  const glm::vec3 kitten = h.tw.at("MainGame/AllGameObject/Cat").position();
+  EXPECT_TRUE(engine::samePosition(kitten, kTubSeat));
+  EXPECT_TRUE(glm::all(glm::greaterThan(kitten, tub.boundsMin())) && glm::all(glm::lessThan(kitten, tub.boundsMax())))
+      << "the kitten sits beside the tub";
+  EXPECT_TRUE(inView(h.tw, kitten));
+  EXPECT_TRUE(inView(h.tw, tub.center));
+  EXPECT_FALSE(inView(h.tw, door)) << "the tub's view is close";
+
+  lens.fieldOfView = 45.0f;  // whatever the lens was, the end of the bath sets the room's
+  h.tw.click("Canvas/batheroom/back");
+  EXPECT_TRUE(engine::samePosition(camera.localPosition(), kRoomView));
+  EXPECT_EQ(lens.fieldOfView, 29.0f);
+  EXPECT_TRUE(inView(h.tw, door));
+  EXPECT_TRUE(inView(h.tw, tub.center));
   EXPECT_TRUE(h.tw.world().errors().empty()) << h.tw.world().errors().front();
 }
 
@@ -181,14 +221,13 @@ TEST(RoomMoves, TheBatheIconOnlyShowsTheBathroomToACleanKitten) {
 // ends the same way, and the camera leaves the tub with it.
 TEST(RoomMoves, GoingToTheBathroomFromTheTubEndsTheBath) {
   RoomHouse h({.bathe = 19});
-  const glm::vec3 cameraBefore = h.tw.at("Main Camera").position();
   h.tw.click("Canvas/MainUI/bathe");
   ASSERT_EQ(h.root().roomid(), 30);
   h.root().GoToWcRoom();
   EXPECT_EQ(h.root().roomid(), 3);
   EXPECT_EQ(h.catState(), "endbathe");
   EXPECT_FALSE(h.shown("Canvas/batheroom"));
-  EXPECT_TRUE(engine::samePosition(h.tw.at("Main Camera").position(), cameraBefore));
+  EXPECT_TRUE(engine::samePosition(h.tw.at(kCamera).localPosition(), kRoomView));
   h.tw.wait(3.1);
   EXPECT_EQ(h.cat().CatStateAnima, 0);
   // A second entry while in the bathroom changes nothing.
