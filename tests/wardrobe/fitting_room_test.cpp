@@ -63,7 +63,7 @@ class FittingRoomTest : public ::testing::Test {
 
 TEST_F(FittingRoomTest, OpeningShowsTheStageAndTheListsAndClosingGivesTheHouseBack) {
   open();
-  engine::Object& camera = house->tw.at("Main Camera");
+  engine::Object& camera = house->tw.at("CameraRig/Main Camera");
   const glm::vec3 houseView = camera.position();
   ASSERT_TRUE(house->tw.at("MainGame/AllGameObject/sleep_room/woshi/woshi_yigui01/yiguitt").activeSelf());
   show();

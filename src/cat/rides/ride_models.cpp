@@ -169,17 +169,15 @@ SwingCamera::SwingCamera() {
 
 void SwingCamera::update() {
   if (!IsCameraUp && !raised_) return;
-  engine::Object* camera = world().findRoot("Main Camera");
-  if (!camera) throw engine::EngineError(describe() + ": the scene has no \"Main Camera\" to ride with the swing");
-  glm::vec3 p = camera->position();
-  if (IsCameraUp && p.y < kUpHeight) {
-    p.y = kUpHeight;
-    camera->setPosition(p);
+  GameRoot& house = kitten::houseRoot(*this);
+  engine::Object& camera = house.mainCamera();
+  const glm::vec3 view = house.roomCameraPosition();
+  glm::vec3 p = camera.position();
+  if (IsCameraUp && p.y < view.y + kRise - kHeightSlack) {
+    p.y = view.y + kRise;
+    camera.setPosition(p);
   } else if (!IsCameraUp && raised_) {
-    if (p.y > kDownHeight) {
-      p.y = kDownHeight;
-      camera->setPosition(p);
-    }
+    if (p.y > view.y + kHeightSlack) house.roomCameraView();
     raised_ = false;
   }
 }

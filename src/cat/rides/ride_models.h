@@ -77,8 +77,10 @@ class SwingCamera : public engine::Component {
   void DownCamera() { IsCameraUp = false; }
   void EndToIdle();
 
-  static constexpr float kUpHeight = 4.63f;
-  static constexpr float kDownHeight = 4.0f;
+  // How far above the room view the camera rides while the swing flies high; heights
+  // closer than the slack are the same height.
+  static constexpr float kRise = 0.63f;
+  static constexpr float kHeightSlack = 1e-4f;
   bool IsCameraUp = false;
 
  private:

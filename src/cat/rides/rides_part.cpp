@@ -36,8 +36,10 @@ constexpr float kSlideYaw = 60.0f;
 constexpr glm::vec3 kTrampolineBed{0.0f, 0.0f, -0.6f};
 constexpr glm::vec3 kTrampolineToys{-0.18f, 0.0f, -0.6f};
 constexpr float kRideScale = 0.5f;
-// The camera looks a little higher at the trampoline, so the bounces stay in view.
+// The camera looks a little higher at the trampoline, so the bounces stay in view: down
+// by this many degrees where the room view looks down by the other.
 constexpr float kTrampolineCameraPitch = 9.68f;
+constexpr float kRoomCameraPitch = 12.31f;
 
 const glm::quat kUpright{1, 0, 0, 0};
 
@@ -61,11 +63,7 @@ void RidesPart::bindRidesOperations() {
 
 engine::Object& RidesPart::ridesModel(const char* path) { return root().mainGame().at(path); }
 
-engine::Object& RidesPart::ridesCamera() {
-  engine::Object* camera = root().world().findRoot("Main Camera");
-  if (!camera) throw engine::EngineError(root().describe() + ": the house has no \"Main Camera\" for the rides");
-  return *camera;
-}
+engine::Object& RidesPart::ridesCamera() { return root().mainCamera(); }
 
 // A second ride on top of one that runs would leave the first one's models and state
 // behind, so a ride waits for the kitten to be free.
@@ -180,8 +178,9 @@ void RidesPart::TrampolineShow() {
   c.CatStateAnima = 103;
   engine::Object& camera = ridesCamera();
   ridesCameraRest_ = camera.localRotation();
-  const glm::quat restYaw = glm::angleAxis(glm::yaw(*ridesCameraRest_), glm::vec3(0, 1, 0));
-  camera.localRotation() = restYaw * glm::angleAxis(glm::radians(kTrampolineCameraPitch), glm::vec3(1, 0, 0));
+  // Turned about its own x axis, the camera keeps its heading whatever its rig's turn.
+  camera.localRotation() =
+      *ridesCameraRest_ * glm::angleAxis(glm::radians(kTrampolineCameraPitch - kRoomCameraPitch), glm::vec3(1, 0, 0));
   kittenAnim(r).SetBengId(1);
   trampoline.require<Cat_Beng_Contr>().ChangeCat(1);
   kittenAnim(r).play("Beng1");

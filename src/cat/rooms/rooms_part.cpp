@@ -374,6 +374,12 @@ void RoomsPart::roomCameraView() {
   camera.require<engine::Camera>().fieldOfView = kRoomFieldOfView;
 }
 
+glm::vec3 RoomsPart::roomCameraPosition() const {
+  const engine::Object& camera = root().mainCamera();
+  if (!camera.parent()) return kRoomCamera;
+  return glm::vec3(camera.parent()->localToWorld() * glm::vec4(kRoomCamera, 1.0f));
+}
+
 void RoomsPart::BatheToWC() {
   GameRoot& r = root();
   roomCameraView();

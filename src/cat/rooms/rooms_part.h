@@ -36,6 +36,10 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   void WaitGoToPlayRoom();
   void GoToBathtub();
   void BatheToWC();
+  // The camera's room view, in its rig: where every room is seen from, also after a bath
+  // and a ride; and where that puts the camera in the world.
+  void roomCameraView();
+  glm::vec3 roomCameraPosition() const;
   void EndBatheToWC();
   void PlayEndToLive();
   void happyplayend();
@@ -99,8 +103,6 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   engine::Object* cf_water_uv_ = nullptr;
   engine::Object* tools_loop_ = nullptr;
   std::string wc_water_uvPath, cf_water_uvPath, tools_loopPath;
-  // The camera's room view, in its rig: where every room is seen from, also after a bath.
-  void roomCameraView();
 };
 
 }  // namespace mp

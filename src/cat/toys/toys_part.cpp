@@ -80,10 +80,12 @@ constexpr const char* kPlayedModels[] = {"toys/boxcat",
                                          "toys/caiqiu",
                                          "toys/huaticat"};
 
-// The kitten and the toys' animator rest at the room's origin, upright and at full size.
+// The kitten and the toys' animator rest at the room's origin, upright and at full size:
+// the house's origin, which the house's place in the world moves away from the world's.
 void restAtOrigin(engine::Object& o) {
-  o.setPosition(glm::vec3(0.0f));
-  o.setRotation(glm::quat(1, 0, 0, 0));
+  const engine::Object& house = o.root();
+  o.setPosition(house.position());
+  o.setRotation(house.rotation());
   o.localScale() = glm::vec3(1.0f);
 }
 

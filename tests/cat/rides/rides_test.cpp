@@ -24,10 +24,11 @@ constexpr const char* kMarker = "MainGame/AllGameObject/play_room/Quillon_youlec
 constexpr const char* kSwingToy = "MainGame/AllGameObject/play_room/toys/ToyAnimator/qiuqian";
 
 struct Rides : PlayRoom {
-  engine::Object& camera() { return *h.tw.world().findRoot("Main Camera"); }
+  engine::Object& camera() { return h.tw.at("CameraRig/Main Camera"); }
+  // Back at the room's origin, which is the house's.
   bool backAtRest() {
     return cat().CatStateAnima == 0 && kitten().localScale().x == 1.0f &&
-           engine::samePosition(kitten().position(), glm::vec3(0.0f));
+           engine::samePosition(kitten().position(), h.tw.at("MainGame").position());
   }
 };
 
@@ -41,7 +42,8 @@ TEST(SwingRide, OnlyATouchOnTheFloorLetsTheKittenDownAndTheCameraFollows) {
   EXPECT_EQ(p.h.catState(), "JumpQiu");
   // The camera rises with the swing; a touch on the kitten does not end the ride.
   p.h.tw.wait(3.0);
-  EXPECT_FLOAT_EQ(p.camera().position().y, mp::SwingCamera::kUpHeight);
+  const float viewHeight = p.h.root().roomCameraPosition().y;
+  EXPECT_NEAR(p.camera().position().y, viewHeight + mp::SwingCamera::kRise, 1e-3f);
   p.h.tw.tap("cat_body");
   p.h.tw.wait(2.0);
   EXPECT_EQ(p.cat().CatStateAnima, 104);
@@ -55,7 +57,7 @@ TEST(SwingRide, OnlyATouchOnTheFloorLetsTheKittenDownAndTheCameraFollows) {
   EXPECT_TRUE(p.backAtRest());
   EXPECT_FALSE(p.h.shown(kSwingRide));
   EXPECT_TRUE(p.h.shown("Canvas/toolbar"));
-  EXPECT_FLOAT_EQ(p.camera().position().y, mp::SwingCamera::kDownHeight);
+  EXPECT_TRUE(engine::samePosition(p.camera().localPosition(), glm::vec3(0.0f, 0.78f, 1.9f)));
   EXPECT_EQ(p.h.catState(), "idle0");
   // No toy in hand: the ride pays nothing and is no fault.
   EXPECT_EQ(p.playSettled(), 10);
@@ -84,6 +86,7 @@ TEST(SlideRide, TheKittenSlidesOnceAndComesBack) {
 TEST(Trampoline, TheMarkerStartsItTheButtonsChooseTheBounceAndItPaysNothing) {
   Rides p;
   const glm::quat cameraRest = p.camera().localRotation();
+  const glm::vec3 cameraRestForward = p.camera().forward();
   p.h.tw.tap("Indicator");
   EXPECT_EQ(p.cat().CatStateAnima, 103);
   EXPECT_TRUE(p.h.shown(kTrampoline));
@@ -93,6 +96,7 @@ TEST(Trampoline, TheMarkerStartsItTheButtonsChooseTheBounceAndItPaysNothing) {
   EXPECT_TRUE(p.h.shown("Canvas/playroom/beng"));
   EXPECT_EQ(p.h.catState(), "Beng1");
   EXPECT_NE(p.camera().localRotation(), cameraRest);
+  EXPECT_GT(p.camera().forward().y, cameraRestForward.y) << "the camera looks up at the bounces";
 
   p.h.tw.click("Canvas/playroom/beng/Aciton3");
   EXPECT_EQ(p.h.anim().CatAnim->getInteger("BengId"), 3);
