@@ -5,6 +5,9 @@
 namespace mp::paths {
 
 inline constexpr const char* kMainGame = "MainGame";
+// From the world's root: the camera sits in its rig, whose frame gives the camera's
+// places in the rooms and the tub.
+inline constexpr const char* kMainCamera = "CameraRig/Main Camera";
 
 // The five rooms' branches, by room index 0 to 4.
 inline constexpr const char* kLivingRoom = "AllGameObject/living_room";

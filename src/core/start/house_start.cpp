@@ -3,6 +3,7 @@
 #include "core/start/house_start.h"
 
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "core/config/res.h"
 #include "core/game_root.h"
 #include "core/start/app_cache.h"
@@ -84,8 +85,7 @@ void HouseStart::bindHouseRoots() {
   _GameData = &rootOf(w, "GameData");
   catController = &_GameData->require<CatController>();
   MainGame = &rootOf(w, "MainGame");
-  // The camera sits in its rig, whose frame gives the camera's places in the rooms and the tub.
-  MainCamera = &rootOf(w, "CameraRig").at("Main Camera");
+  MainCamera = &w.at(paths::kMainCamera);
   MainGameObject_ = namedObject(MainGameObjectPath);
 }
 
@@ -99,7 +99,7 @@ engine::Text& HouseStart::canvasText(const std::string& path) const { return can
 
 engine::Object& HouseStart::canvas() const { return bound(UIRoot, "the root \"Canvas\""); }
 engine::Object& HouseStart::mainGame() const { return bound(MainGame, "the root \"MainGame\""); }
-engine::Object& HouseStart::mainCamera() const { return bound(MainCamera, "the camera \"CameraRig/Main Camera\""); }
+engine::Object& HouseStart::mainCamera() const { return bound(MainCamera, "the camera"); }
 CatController& HouseStart::cat() const { return bound(catController, "the kitten's controller"); }
 
 engine::Object* HouseStart::namedObject(const std::string& path) const {

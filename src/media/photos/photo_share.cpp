@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "cat/house_paths.h"
 #include "core/game_root.h"
 #include "core/saved_state/saved_keys.h"
 #include "core/start/app_cache.h"
@@ -67,7 +68,7 @@ void PhotoShare::start() {
     PhotoUI->setSiblingIndex(at);
   }
   showphoto = &canvas.at(kPicture).require<engine::RawImage>();
-  maincamera = &world().at("Main Camera");
+  maincamera = &world().at(paths::kMainCamera);
   photocamera = &world().at(photoCameraPath_);
   photocamera->require<engine::Camera>();
   photocamera->setActive(false);
