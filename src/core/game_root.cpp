@@ -14,6 +14,7 @@ GameRoot* GameRoot::inst = nullptr;
 
 GameRoot::GameRoot() {
   bindNeedOperations();
+  bindGuideOperations();
   bindWalletOperations();
   bindRoomOperations();
   bindMiniGamesOperations();

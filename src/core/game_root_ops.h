@@ -13,6 +13,10 @@ inline constexpr const char* kWaitCloseState = "WaitCloseState";
 inline constexpr const char* kDelBatheEffect = "del_bathe_effect";
 inline constexpr const char* kOnCompleteClose = "OnCompleteClose";
 inline constexpr const char* kCatRest = "catrest";
+// The tutorial guide: the tap on its highlight, and its delayed next step and sub-step.
+inline constexpr const char* kGuideButten = "GuideButten";
+inline constexpr const char* kGuideStepAdd = "GuideStepAdd";
+inline constexpr const char* kGuideIntAdd = "GuideIntAdd";
 // A task row's progress report.
 inline constexpr const char* kIsFinish = "IsFinish";
 

@@ -86,13 +86,17 @@ void NeedsPart::Cat_Bathe_Value(int v) {
     }
   }
   if (cat_bathe_value == 100) root().reportTasks(kTaskBatheFull);
-  // Above half the kitten looks clean, otherwise stained.
+  ChangeCatSkin();
+  set_state_value(8, cat_bathe_value, gain);
+  root().world().prefs().setInt(keys::kStateBathe, cat_bathe_value);
+}
+
+// Above half the kitten looks clean, otherwise stained.
+void NeedsPart::ChangeCatSkin() {
   if (cat_bathe_value > 50)
     root().cat().CatClear();
   else
     root().cat().CatDirty();
-  set_state_value(8, cat_bathe_value, gain);
-  root().world().prefs().setInt(keys::kStateBathe, cat_bathe_value);
 }
 
 void NeedsPart::Cat_Sleep_Value(int v) {

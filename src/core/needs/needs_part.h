@@ -59,6 +59,10 @@ class NeedsPart : public engine::PartOf<GameRoot, NeedsPart> {
   int changevaluetype() const { return changevaluetype_; }
   int now_value() const { return now_value_; }
   engine::Image& head_exp() const { return *head_exp_; }
+  // The need icon i (0 play, 1 eat, 2 sleep, 3 bathe, 4 toilet) of the need display.
+  engine::Object& needIcon(int i) const { return *CatStates.at(i); }
+  // The kitten's coat: stained at half clean or less, clean above.
+  void ChangeCatSkin();
 
   void set_state_value(int id, int value, bool isadd);
   void state_change();

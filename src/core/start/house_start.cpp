@@ -55,6 +55,9 @@ constexpr const char* kLanguagePairs[][2] = {
     {"MainUI/cointool/magic/cn", "MainUI/cointool/magic/en"},
     {"MagicCat/Btn/Get/cn", "MagicCat/Btn/Get/en"},
     {"MagicCat/Btn/Double/cn", "MagicCat/Btn/Double/en"},
+    // The guide's tips in the bath.
+    {"Guides/BatheBg/tip", "Guides/BatheBg/tip_e"},
+    {"Guides/LinYuBg/tip", "Guides/LinYuBg/tip_e"},
 };
 
 engine::Object& rootOf(engine::World& world, const char* name) {
