@@ -30,13 +30,13 @@ constexpr int kWishToilet = 1;
 constexpr int kWishBathe = 2;
 constexpr int kWishEat = 3;
 constexpr int kKitchen = 1, kBathroom = 3;
-constexpr glm::vec2 kSmall(200.0f, 200.0f);
+constexpr glm::vec2 kKittenSize(279.0f, 481.0f);
 }  // namespace
 
 // Step 0: touch the kitten.
 void GuidePart::guideTouchFrame() {
   if (GuideStep_ != 0) return;
-  guidePointAt({5, -103}, {-138, -103}, {279, 481});
+  guidePointAtHouse(guide::kKitten, kKittenSize);
   guideHideRoomPanels();
 }
 
@@ -61,7 +61,7 @@ void GuidePart::guideEatFrame(int step) {
     return;
   }
   guideShowIcons(kEatIcon);
-  guidePointAt({58, 350}, {-45, 425}, kSmall);
+  guidePointAtPanel(guide::kEatIcon);
   guideWish(kWishEat);
 }
 
@@ -93,7 +93,7 @@ void GuidePart::guideFoodFrame(int step) {
     guideShowIcons(kEatIcon);
     guideKeepKitchen();
     guideWish(kWishEat);
-    guidePointAt({899, 147}, {783, 278}, kSmall);
+    guidePointAtPanel(guide::kFirstFoodEntry);
     return;
   }
   switch (GuideStep_) {
@@ -106,13 +106,13 @@ void GuidePart::guideFoodFrame(int step) {
       guideWish(kWishEat);
       break;
     case 1:
-      guidePointAt({885, 166}, {776, 273}, kSmall);
+      guidePointAtPanel(guide::kFirstFoodEntry);
       break;
     case 2:
-      guidePointAt({546, -105}, {421, 20}, kSmall);
+      guidePointAtPanel(guide::kFirstFoodBuy);
       break;
     case 3:
-      guidePointAt({867, 177}, {756, 291}, kSmall);
+      guidePointAtPanel(guide::kShopClose);
       break;
     default:
       break;
@@ -168,14 +168,14 @@ void GuidePart::guideToiletFrame(int step) {
     if (!free) return;
     guideShowIcons(kEatIcon | kToiletIcon);
     guideWish(kWishToilet);
-    guidePointAt({244, 345}, {131, 438}, kSmall);
+    guidePointAtPanel(guide::kToiletIcon);
     return;
   }
   guideKeepBathroom();
   if (step == 6) {
     guideShowIcons(kEatIcon | kToiletIcon);
     guideWish(kWishToilet);
-    guidePointAt({860, -42}, {773, 0}, {350, 350});
+    guidePointAtHouse(guide::kLitterBox, {350, 350});
     return;
   }
   guideIcon(0, false);
@@ -185,7 +185,7 @@ void GuidePart::guideToiletFrame(int step) {
   if (!free) return;
   guideIcon(3, true);
   guideWish(kWishBathe);
-  guidePointAt({392, -21}, {158, 27}, {800, 350});
+  guidePointAtHouse(guide::kTub, {800, 350});
 }
 
 void GuidePart::guideToiletTap(int step) {

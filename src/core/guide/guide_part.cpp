@@ -13,8 +13,11 @@
 #include "core/guide/guide_paths.h"
 #include "core/saved_state/saved_keys.h"
 #include "engine/core/world.h"
+#include "engine/physics/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_layout.h"
 
 namespace mp {
 
@@ -26,6 +29,10 @@ constexpr int kGuideLast = 17;
 constexpr float kBob = 10.0f;
 constexpr double kBobsPerSecond = 1.6;
 constexpr double kPi = 3.14159265358979323846;
+// Where the finger stands from the highlight's corner, and the ring's margin around an
+// interface object.
+constexpr glm::vec2 kFingerIn(3.0f, 25.0f);
+constexpr glm::vec2 kPanelMargin(50.0f, 50.0f);
 }  // namespace
 
 int GuidePart::getGuideStep() {
@@ -177,15 +184,42 @@ void GuidePart::GuideButten() {
 // Pointers, panels, icons and wishes
 // ---------------------------------------------------------------------------------------
 
-void GuidePart::guidePointAt(glm::vec2 finger, glm::vec2 highlight, glm::vec2 size, bool turned) {
+void GuidePart::guidePointAt(glm::vec2 spot, glm::vec2 size, bool turned) {
+  // The hand's fingertip is at its picture's upper left; this sets it just inside the
+  // highlight's corner.
+  const glm::vec2 corner(size.x * 0.5f + kFingerIn.x, -size.y * 0.5f + kFingerIn.y);
   FingerGuide->setActive(true);
-  FingerGuide->rect().anchoredPosition = finger;
+  FingerGuide->rect().anchoredPosition = turned ? spot - corner : spot + corner;
   FingerGuide->localRotation() =
       turned ? glm::angleAxis(static_cast<float>(kPi), glm::vec3(0, 0, 1)) : glm::quat(1, 0, 0, 0);
   GuidePoint->setActive(true);
-  GuidePoint->rect().anchoredPosition = highlight;
+  GuidePoint->rect().anchoredPosition = spot;
   GuidePoint->rect().sizeDelta = size;
   guideTakeTaps(true);
+}
+
+void GuidePart::guidePointAtPanel(const char* path, bool turned) {
+  engine::Object& thing = root().canvasAt(path);
+  guidePointAt(guideSpot(thing), engine::layoutOf(thing).size + kPanelMargin, turned);
+}
+
+void GuidePart::guidePointAtHouse(const char* path, glm::vec2 size, bool turned) {
+  guidePointAt(guideSpot(root().mainGame().at(path)), size, turned);
+}
+
+glm::vec2 GuidePart::guideSpot(const engine::Object& thing) const {
+  glm::vec2 screen;
+  if (thing.hasRect()) {
+    screen = engine::screenRect(thing).center();
+  } else {
+    engine::World& w = thing.world();
+    engine::Camera* camera = engine::Camera::main(w);
+    if (!camera) throw engine::EngineError(thing.path() + ": the guide finds no main camera to point at it");
+    const engine::Collider* collider = thing.get<engine::Collider>();
+    const glm::vec3 p = camera->worldToScreenPoint(collider ? collider->worldCenter() : thing.position());
+    screen = glm::vec2(p.x, p.y);
+  }
+  return engine::screenToLocal(*GuidesUI, screen);
 }
 
 void GuidePart::guideHidePointers() {

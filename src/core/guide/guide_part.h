@@ -62,8 +62,16 @@ class GuidePart : public engine::PartOf<GameRoot, GuidePart> {
   void guideGiftFrame();
   void guideGiftTap();
 
-  // The pointers: the finger (turned 180° when asked) and the highlight of the given size.
-  void guidePointAt(glm::vec2 finger, glm::vec2 highlight, glm::vec2 size, bool turned = false);
+  // The pointers: the highlight of the given size around a spot of the guide layer, and
+  // the finger at its lower right corner (turned 180°: at its upper left, pointing down).
+  void guidePointAt(glm::vec2 spot, glm::vec2 size, bool turned = false);
+  // An interface object below "Canvas", highlighted with a margin around it.
+  void guidePointAtPanel(const char* path, bool turned = false);
+  // A thing of the house below "MainGame", highlighted at the given size.
+  void guidePointAtHouse(const char* path, glm::vec2 size, bool turned = false);
+  // Where an object shows on the guide layer: an interface object's centre, or the centre
+  // of a 3D object (of its collider, when it has one) as the camera sees it.
+  glm::vec2 guideSpot(const engine::Object& thing) const;
   void guideHidePointers();
   // The highlight takes taps only where the step's tap does something; elsewhere the
   // player's touch goes through it to the sponge, the shower or the ball.
@@ -83,6 +91,7 @@ class GuidePart : public engine::PartOf<GameRoot, GuidePart> {
 
   int cat1_newplay_step = -1;
   int GuideStep_ = 0;
+  int guideFoamPeak_ = 0;  // the most bubbles the kitten wore in the guide's bath
   engine::Object* GuidesUI = nullptr;
   engine::Object* FingerGuide = nullptr;
   engine::Object* GuidePoint = nullptr;

@@ -22,10 +22,32 @@ inline constexpr const char* kSleepPanel = "sleeproom";
 // second below "MainGame").
 inline constexpr const char* kSettingEffect = "MainUI/cointool/setting/effect";
 
-// The shop's and the bars' entries the guide works on.
+// What the guide points at on the interface: the need icons, the shop's and the bars'
+// first entries, and the ways back from the tub and the play room.
+inline constexpr const char* kPlayIcon = "MainUI/play";
+inline constexpr const char* kEatIcon = "MainUI/eat";
+inline constexpr const char* kSleepIcon = "MainUI/sleep";
+inline constexpr const char* kToiletIcon = "MainUI/shit";
 inline constexpr const char* kToolbar = "toolbar";
 inline constexpr const char* kFirstFoodSlot = "Shopping/Right/Food/food_1";
+inline constexpr const char* kFirstFoodBuy = "Shopping/Right/Food/food_1/buy";
+inline constexpr const char* kShopClose = "Shopping/Right/Close";
 inline constexpr const char* kFirstFoodEntry = "toolbar/foods/Viewport/Content/food_item_(Clone)";
+inline constexpr const char* kFirstToyEntry = "toolbar/plays/Viewport/Content/toy_item_(Clone)";
+inline constexpr const char* kBathBack = "batheroom/back";
+inline constexpr const char* kPlayBack = "playroom/back";
+// Where the bedroom's sleep potion stands; the guide offers its own there.
+inline constexpr const char* kSleepPotion = "sleeproom/potion1";
+
+// What the guide points at in the house, below "MainGame".
+inline constexpr const char* kKitten = "AllGameObject/Cat/cat_body";
+inline constexpr const char* kLitterBox = "AllGameObject/bath_room/weishengjian/wc_door";
+inline constexpr const char* kTub = "AllGameObject/bath_room/weishengjian/yupen";
+inline constexpr const char* kSponge = "AllGameObject/bath_room/weishengjian/zaojin";
+inline constexpr const char* kShower = "AllGameObject/bath_room/weishengjian/huasa";
+inline constexpr const char* kBed = "AllGameObject/sleep_room/woshi/woshi_chuang";
+inline constexpr const char* kPlayRoomDoor = "AllGameObject/living_room/door";
+inline constexpr const char* kBall = "AllGameObject/play_room/play_frame/ball";
 
 // Below the scene field MainGameObject: the play room's marker.
 inline constexpr const char* kPlayMarker = "play_room/Quillon_youlechang/MoveIndicator";

@@ -25,8 +25,11 @@ namespace {
 constexpr int kInTub = 30;
 constexpr int kScripted = 100;
 constexpr int kGiftBoxWait = 11;
-// The rinse is shown once the foam is thick, and the way out once it is nearly gone.
-constexpr int kFoamThick = 49;
+// The rinse is shown once the foam is thick, and the way out once it is nearly gone. The
+// sponge reaches about 35 of the kitten's 56 bubbles and the shower washes off about 20 of
+// those (the rest sit where neither gets to), so thick is 30 at once, and gone is below 6
+// or half of the most foam of this bath washed off.
+constexpr int kFoamThick = 29;
 constexpr int kFoamGone = 6;
 // The guide's sleep potion costs its gems whatever the balance (never below none).
 constexpr int kPotionGems = 5;
@@ -41,7 +44,6 @@ constexpr int kBedroom = 2, kBathroom = 3;
 constexpr unsigned kAllButPlay = 0b11110u;
 constexpr unsigned kAllIcons = 0b11111u;
 constexpr int kWishSleep = 4, kWishPlay = 5;
-constexpr glm::vec2 kSmall(200.0f, 200.0f);
 constexpr glm::vec2 kMiddle(300.0f, 300.0f);
 }  // namespace
 
@@ -57,9 +59,10 @@ void GuidePart::guideBathFrame() {
   }
   if (r.cat().CatStateAnima != kInTub) return;
   const int foam = r.PaoPaoCount();
+  guideFoamPeak_ = std::max(guideFoamPeak_, foam);
   switch (GuideStep_) {
     case 0:
-      guidePointAt({555, 2}, {420, 90}, kMiddle);
+      guidePointAtHouse(guide::kSponge, kMiddle);
       guideTakeTaps(false);
       guideBackgrounds(false, true, false);
       if (foam > 0) {
@@ -69,15 +72,15 @@ void GuidePart::guideBathFrame() {
       break;
     case 1:
       if (foam > kFoamThick) {
-        guidePointAt({182, 312}, {106, 395}, kMiddle);
+        guidePointAtHouse(guide::kShower, kMiddle);
         guideTakeTaps(false);
         guideBackgrounds(false, false, true);
         GuideStep_ = 2;
       }
       break;
     case 2:
-      if (foam < kFoamGone) {
-        guidePointAt({-699, 334}, {-807, 388}, kMiddle);
+      if (foam < kFoamGone || foam * 2 <= guideFoamPeak_) {
+        guidePointAtPanel(guide::kBathBack);
         guideBackgrounds(true, false, false);
         GuideStep_ = 3;
       } else if (foam <= kFoamThick) {
@@ -106,7 +109,7 @@ void GuidePart::guideSleepFrame() {
   guideShowIcons(kAllButPlay);
   guideWish(kWishSleep);
   r.ShowSelectState(4);
-  guidePointAt({582, 334}, {470, 442}, kSmall);
+  guidePointAtPanel(guide::kSleepIcon);
 }
 
 void GuidePart::guideSleepTap() {
@@ -128,10 +131,12 @@ bool GuidePart::guidePotionFrame() {
     }
     guideShowIcons(kAllButPlay);
     guideWish(kWishSleep);
-    guidePointAt({921, 87}, {815, 239}, kMiddle);
+    guidePointAtHouse(guide::kBed, kMiddle);
   } else if (GuideStep_ == 1) {
     if (!guideAnimation().isplaying("sleepidle")) return false;
-    guidePointAt({683, -301}, {782, -366}, kMiddle, true);
+    const glm::vec2 spot = guideSpot(r.canvasAt(guide::kSleepPotion));
+    guidePointAt(spot, kMiddle, true);
+    guidePotion_->rect().anchoredPosition = spot;
     guidePotion_->setActive(true);
   }
   return true;
@@ -174,7 +179,9 @@ void GuidePart::guidePlayWishFrame() {
   r.ShowSelectState(4);
   guideWish(kWishPlay);
   if (!r.needIcon(0).activeSelf()) guideShowIcons(kAllIcons);
-  guidePointAt({-80, 333}, {-223, 436}, kSmall);
+  // The kitten is still stretching after its nap; the living room takes only a free one.
+  if (r.cat().CatStateAnima != 0) return;
+  guidePointAtPanel(guide::kPlayIcon);
 }
 
 void GuidePart::guidePlayWishTap() {
@@ -194,22 +201,22 @@ bool GuidePart::guideToyFrame() {
       if (cat.CatStateAnima == kScripted) return false;
       r.world().prefs().setInt(keys::itemKey(kGuideToy), 1);
       r.ShowSelectState(0);
-      guidePointAt({620, 290}, {802, 57}, {400, 800}, true);
+      guidePointAtHouse(guide::kPlayRoomDoor, {400, 800}, true);
       break;
     case 1:
-      guidePointAt({885, 177}, {789, 276}, kSmall);
+      guidePointAtPanel(guide::kFirstToyEntry);
       if (engine::Object* frame = r.MainGameObject())
         frame->at(guide::kPlayMarker).require<engine::Animator>().setBool("IsPlayToy", false);
       break;
     case 2:
       if (cat.ball().require<engine::Collider>().isActiveAndEnabled()) {
-        guidePointAt({583, -315}, {444, -231}, kMiddle);
+        guidePointAtHouse(guide::kBall, kMiddle);
         guideBackgrounds(false, false, false);
       }
       break;
     case 3:
       if (cat.CatStateAnima == 0) {
-        guidePointAt({-712, 390}, {-829, 442}, {250, 250});
+        guidePointAtPanel(guide::kPlayBack);
         guideBackgrounds(true, false, false);
       }
       break;
@@ -268,7 +275,7 @@ void GuidePart::guideGiftFrame() {
     r.invoke(ops::kGuideIntAdd, kNextSubStep);
   } else if (GuideStep_ == 2) {
     r.cat().CatStateAnima = kGiftBoxWait;
-    guidePointAt({457, -295}, {316, -213}, {400, 400});
+    guidePointAtHouse(paths::kGiftBoxEffect, {400, 400});
     guideBackgrounds(true, false, false);
   }
 }

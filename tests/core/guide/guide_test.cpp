@@ -7,6 +7,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "engine/physics/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_layout.h"
 #include "support/test_house.h"
@@ -41,7 +43,15 @@ struct Guide {
     const glm::vec2 p = engine::screenRect(h.tw.at(path)).center();
     return h.tw.world().events().hitTest(p);
   }
-  glm::vec2 highlightAt() { return h.tw.at(kPoint).rect().anchoredPosition; }
+  // Where a thing of the house shows on the screen.
+  glm::vec2 screenOf(const std::string& path) {
+    const engine::Object& o = h.tw.at(path);
+    const engine::Collider* c = o.get<engine::Collider>();
+    const glm::vec3 p = engine::Camera::main(h.tw.world())->worldToScreenPoint(c ? c->worldCenter() : o.position());
+    return {p.x, p.y};
+  }
+  // The highlight rings the thing of the house.
+  bool ringed(const std::string& path) { return engine::rectContains(h.tw.at(kPoint), screenOf(path)); }
   int step() { return h.root().getGuideStep(); }
   TestHouse h;
 };
@@ -53,11 +63,17 @@ TEST(Guide, ANewGameStartsAtTheTouchAndOneTouchStartsOneWait) {
     EXPECT_FALSE(g.shown(std::string("Canvas/MainUI/") + icon)) << icon;
   EXPECT_FALSE(g.shown("Canvas/MainUI/cointool/setting/effect"));
   EXPECT_FALSE(g.h.tw.at("MainGame/AllGameObject/living_room/keting/game_machines/effect").activeSelf());
-  EXPECT_EQ(g.highlightAt(), glm::vec2(-138, -103));
+  EXPECT_TRUE(g.ringed("MainGame/AllGameObject/Cat/cat_body"));
+  EXPECT_EQ(g.h.tw.world().events().hitTest(g.screenOf("MainGame/AllGameObject/Cat/cat_body")), &g.h.tw.at(kPoint));
 
   g.tap();
   EXPECT_EQ(g.h.anim().CatAnim->currentStateName(), "touchhead");
   EXPECT_FALSE(g.shown(kPoint));
+  // With no highlight up the background closes its hole: the kitten is not reached.
+  g.h.tw.frames(1);
+  engine::Object* hit = g.h.tw.world().events().hitTest(g.screenOf("MainGame/AllGameObject/Cat/cat_body"));
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->parent()->name(), "BG");
   // A second tap (the highlight is gone, but the operation is public) starts no second wait.
   g.h.root().GuideButten();
   EXPECT_EQ(g.h.root().GuideStep(), 101);
@@ -75,19 +91,17 @@ TEST(Guide, ANewGameStartsAtTheTouchAndOneTouchStartsOneWait) {
 TEST(Guide, TheDimBackgroundLetsOnlyTheHighlightThrough) {
   Guide g(2);
   g.h.tw.frames(1);
-  EXPECT_EQ(g.highlightAt(), glm::vec2(-45, 425));
   EXPECT_EQ(g.under("Canvas/MainUI/eat"), &g.h.tw.at(kPoint)) << "the highlighted eat icon takes the tap";
   EXPECT_THROW(g.h.tw.click("Canvas/MainUI/cointool/task"), engine::EngineError) << "the rest is dimmed away";
   g.tap();
   EXPECT_EQ(g.step(), 3);
   EXPECT_EQ(g.h.root().roomid(), 1);
+  // The highlight follows what is to be tapped: the bar's add entry, then the kibble.
   g.h.tw.frames(1);
-  // With no highlight up the background closes its hole: nothing in the house is reached.
-  g.h.root().GuideButten();
-  EXPECT_FALSE(g.shown(kPoint));
-  engine::Object* hit = g.under("Canvas/MainUI/eat");
-  ASSERT_NE(hit, nullptr);
-  EXPECT_EQ(hit->parent()->name(), "BG");
+  EXPECT_EQ(g.under("Canvas/toolbar/foods/Viewport/Content/food_item_(Clone)"), &g.h.tw.at(kPoint));
+  g.tap();
+  g.h.tw.wait(0.5);
+  EXPECT_EQ(g.under("Canvas/Shopping/Right/Food/food_1/buy"), &g.h.tw.at(kPoint));
 }
 
 TEST(Guide, TheBathLeadsFromSpongeToShowerToTheWayOut) {
@@ -97,9 +111,10 @@ TEST(Guide, TheBathLeadsFromSpongeToShowerToTheWayOut) {
   ASSERT_EQ(g.h.cat().CatStateAnima, 30) << "a restart at the bath puts the kitten back in the tub";
   EXPECT_TRUE(g.shown("Canvas/Guides/BatheBg"));
   EXPECT_FALSE(g.shown("Canvas/Guides/BG"));
-  EXPECT_EQ(g.highlightAt(), glm::vec2(420, 90));
-  // The highlight lets the sponge be taken, and a tap before the rinse does nothing.
-  EXPECT_NE(g.under(kPoint), &g.h.tw.at(kPoint));
+  // The highlight rings the sponge and lets it be taken; a tap before the rinse does nothing.
+  const std::string sponge = "MainGame/AllGameObject/bath_room/weishengjian/zaojin";
+  EXPECT_TRUE(g.ringed(sponge));
+  EXPECT_NE(g.h.tw.world().events().hitTest(g.screenOf(sponge)), &g.h.tw.at(kPoint));
   r.GuideButten();
   EXPECT_EQ(g.step(), 8);
 
@@ -109,9 +124,9 @@ TEST(Guide, TheBathLeadsFromSpongeToShowerToTheWayOut) {
   };
   const Foam foams[] = {
       {1, 1, false, false, false},  // the first bubble: the pointers go while the kitten is scrubbed
-      {50, 2, true, true, false},   // thick foam: the shower is shown
+      {30, 2, true, true, false},   // thick foam: the shower is shown
       {20, 2, false, true, false},  // rinsing
-      {5, 3, true, false, true},    // nearly clean: the way out
+      {15, 3, true, false, true},   // half the foam washed off: the way out
   };
   for (const Foam& f : foams) {
     r.PaoPaoCount(f.count);
