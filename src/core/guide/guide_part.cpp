@@ -33,6 +33,8 @@ constexpr double kPi = 3.14159265358979323846;
 // interface object.
 constexpr glm::vec2 kFingerIn(3.0f, 25.0f);
 constexpr glm::vec2 kPanelMargin(50.0f, 50.0f);
+// Half the hand's picture: how far it reaches from where it stands.
+constexpr float kFingerReach = 60.0f;
 }  // namespace
 
 int GuidePart::getGuideStep() {
@@ -188,8 +190,13 @@ void GuidePart::guidePointAt(glm::vec2 spot, glm::vec2 size, bool turned) {
   // The hand's fingertip is at its picture's upper left; this sets it just inside the
   // highlight's corner.
   const glm::vec2 corner(size.x * 0.5f + kFingerIn.x, -size.y * 0.5f + kFingerIn.y);
+  // A hand that would stand off the screen's right or bottom edge points from the other
+  // corner instead.
+  const glm::vec2 half = engine::layoutOf(*GuidesUI).size * 0.5f;
+  const glm::vec2 lowerRight = spot + corner;
+  if (!turned && (lowerRight.x + kFingerReach > half.x || lowerRight.y - kFingerReach < -half.y)) turned = true;
   FingerGuide->setActive(true);
-  FingerGuide->rect().anchoredPosition = turned ? spot - corner : spot + corner;
+  FingerGuide->rect().anchoredPosition = turned ? spot - corner : lowerRight;
   FingerGuide->localRotation() =
       turned ? glm::angleAxis(static_cast<float>(kPi), glm::vec3(0, 0, 1)) : glm::quat(1, 0, 0, 0);
   GuidePoint->setActive(true);

@@ -26,10 +26,10 @@ constexpr int kInTub = 30;
 constexpr int kScripted = 100;
 constexpr int kGiftBoxWait = 11;
 // The rinse is shown once the foam is thick, and the way out once it is nearly gone. The
-// sponge reaches about 35 of the kitten's 56 bubbles and the shower washes off about 20 of
-// those (the rest sit where neither gets to), so thick is 30 at once, and gone is below 6
-// or half of the most foam of this bath washed off.
-constexpr int kFoamThick = 29;
+// sponge reaches between 25 and 35 of the kitten's 56 bubbles by how it is stroked, and
+// the shower washes off about 20 of those (the rest sit where neither gets to), so thick
+// is 20 at once, and gone is below 6 or half of the most foam of this bath washed off.
+constexpr int kFoamThick = 19;
 constexpr int kFoamGone = 6;
 // The guide's sleep potion costs its gems whatever the balance (never below none).
 constexpr int kPotionGems = 5;

@@ -123,10 +123,11 @@ TEST(Guide, TheBathLeadsFromSpongeToShowerToTheWayOut) {
     bool pointer, rinse, bg;
   };
   const Foam foams[] = {
-      {1, 1, false, false, false},  // the first bubble: the pointers go while the kitten is scrubbed
-      {30, 2, true, true, false},   // thick foam: the shower is shown
-      {20, 2, false, true, false},  // rinsing
-      {15, 3, true, false, true},   // half the foam washed off: the way out
+      {1, 1, false, false, false},   // the first bubble: the pointers go while the kitten is scrubbed
+      {19, 1, false, false, false},  // still scrubbing
+      {30, 2, true, true, false},    // thick foam: the shower is shown
+      {16, 2, false, true, false},   // rinsing
+      {15, 3, true, false, true},    // half the foam washed off: the way out
   };
   for (const Foam& f : foams) {
     r.PaoPaoCount(f.count);
