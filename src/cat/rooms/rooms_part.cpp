@@ -11,6 +11,7 @@
 #include "core/game_root_ops.h"
 #include "economy/economy_links.h"
 #include "economy/floating_labels.h"
+#include "economy/timed_reward/timed_reward_paths.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -299,11 +300,24 @@ void RoomsPart::RefusePlay(RefuseType type) {
   GameRoot& r = root();
   rooms::kittenAnimation(r.describe()).play("nottoeat");
   r.invoke(ops::kEndSpecialState, 4.0);
+  showRoomsTooltip(type);
+}
+
+void RoomsPart::showRoomsTooltip(RefuseType type) {
   if (!ToolTip::instance) {
-    r.world().reportError(r.describe() + ": the kitten refused to play but the canvas has no ToolTip to say why");
+    root().world().reportError(root().describe() + ": the kitten refused but the canvas has no ToolTip to say why");
     return;
   }
   ToolTip::instance->ShowToolTip(type);
+}
+
+bool RoomsPart::needIconRefused() {
+  const int state = root().cat().CatStateAnima;
+  if (state == 0) return false;
+  // A waiting gift box holds the kitten until it is opened in the living room.
+  const bool box = state == rewards::kGiftBoxState || state == rewards::kChristmasBoxState;
+  showRoomsTooltip(box ? RefuseType::GiftBoxWaits : RefuseType::KittenBusy);
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------

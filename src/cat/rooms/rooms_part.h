@@ -87,6 +87,9 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   void bindRoomsScene();
 
  private:
+  // A need icon tapped while the kitten is busy: the tooltip says why it stays.
+  bool needIconRefused();
+  void showRoomsTooltip(RefuseType type);
   int roomid_ = 0;
   int uid_ = 0;
   int PaoPaoCount_ = 0;

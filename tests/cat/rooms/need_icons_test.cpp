@@ -1,9 +1,13 @@
-// The five need icons: each shows its need's percentage and selection mark, and none of
-// them reacts while the kitten is busy.
+// The five need icons: each shows its need's percentage and selection mark, and while the
+// kitten is busy none of them moves it, and the tooltip says why.
 #include <gtest/gtest.h>
 
 #include "core/house_fixture.h"
+#include "economy/floating_labels.h"
+#include "economy/show_effect.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -34,7 +38,10 @@ TEST(NeedIcons, ShowTheirTextAndMarkThenCloseAfterFourSeconds) {
   }
 }
 
-TEST(NeedIcons, DoNothingWhileTheKittenIsBusy) {
+std::string tooltip() { return mp::ToolTip::instance->mText->text(); }
+float tooltipAlpha() { return mp::ToolTip::instance->mCanvasGroup->alpha; }
+
+TEST(NeedIcons, RefuseWhileTheKittenIsBusyAndTheTooltipSaysSo) {
   for (const Icon& icon : kIcons) {
     House h;
     h.tw.wait(4.1);
@@ -47,7 +54,36 @@ TEST(NeedIcons, DoNothingWhileTheKittenIsBusy) {
     // No closer was scheduled and no sound object was made.
     EXPECT_EQ(h.tw.world().scheduler().size(), pendingBefore) << icon.path;
     EXPECT_EQ(h.tw.at("GameMusic").childCount(), 0u) << icon.path;
+    EXPECT_EQ(tooltip(), "小猫正忙着呢，等一会儿再带它去吧") << icon.path;
+    EXPECT_FLOAT_EQ(tooltipAlpha(), 1.0f) << icon.path;
   }
+}
+
+// A returning player whose gift box is due: the box holds the kitten in the living room,
+// so the sleep icon says to open the box first, and once it is opened the icon leads to
+// the bedroom.
+TEST(NeedIcons, AWaitingGiftBoxIsNamedAndOnceOpenedTheIconLeads) {
+  House h({.rewardTaken = false}, {.language = "English"});
+  h.tw.wait(4.1);
+  ASSERT_EQ(h.cat().CatStateAnima, 11) << "the due gift box waits for the kitten";
+  ASSERT_TRUE(h.tw.at("MainGame/AllGameObject/GiftBoxEffect/liwuhe").activeSelf());
+  h.tw.click("Canvas/MainUI/sleep");
+  EXPECT_EQ(h.root().roomid(), 0);
+  EXPECT_FALSE(h.root().needTextShown(4));
+  EXPECT_EQ(tooltip(), "A gift box is waiting for the kitten. Open it first.");
+  EXPECT_FLOAT_EQ(tooltipAlpha(), 1.0f);
+
+  h.tw.tap("GiftBox");
+  // Each of the box's rewards shows in the popup in turn until the player has closed them all.
+  auto& popup = h.root().object().require<mp::ShowEffect>();
+  for (int i = 0; i < 40 && h.cat().CatStateAnima != 0; ++i) {
+    h.tw.wait(0.5);
+    if (popup.isShowing()) popup.CloseEffect();
+  }
+  ASSERT_EQ(h.cat().CatStateAnima, 0) << "the opened box frees the kitten";
+  h.tw.click("Canvas/MainUI/sleep");
+  EXPECT_EQ(h.root().roomid(), 2);
+  EXPECT_TRUE(h.root().needTextShown(4));
 }
 
 }  // namespace

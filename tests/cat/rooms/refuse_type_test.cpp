@@ -20,16 +20,20 @@ TEST(RefuseType, EveryReasonHasItsTextInBothLanguages) {
        "Kitten is too dirty to play mini games.Take it to take a bath."},
       {mp::RefuseType::NoSleepFullToMiniGame, "睡眠值低于20%，不能去玩小游戏，带小猫去睡觉",
        "Kitten is too sleepy to play mini games. Take it to go to bed."},
+      {mp::RefuseType::KittenBusy, "小猫正忙着呢，等一会儿再带它去吧",
+       "Kitten is busy right now. Try again in a moment."},
+      {mp::RefuseType::GiftBoxWaits, "礼物盒在等着小猫，先打开礼物盒吧",
+       "A gift box is waiting for the kitten. Open it first."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(mp::refuseText(c.type, true), c.chinese);
     EXPECT_EQ(mp::refuseText(c.type, false), c.english);
   }
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 10; ++i) {
     EXPECT_FALSE(mp::refuseText(static_cast<mp::RefuseType>(i), true).empty()) << i;
     EXPECT_FALSE(mp::refuseText(static_cast<mp::RefuseType>(i), false).empty()) << i;
   }
-  EXPECT_TRUE(mp::refuseText(static_cast<mp::RefuseType>(8), false).empty());
+  EXPECT_TRUE(mp::refuseText(static_cast<mp::RefuseType>(10), false).empty());
   EXPECT_TRUE(mp::refuseText(static_cast<mp::RefuseType>(-1), true).empty());
 }
 
