@@ -1,5 +1,5 @@
-// The house's screen on every window shape: the head and level, the needs, the wallet and
-// the item bar each stay inside the window and clear of one another from 4:3 to 21:9,
+// The house's screen on every window shape: the head and level, the needs, the wallet,
+// the item bar and the camera each stay inside the window and clear of one another from 4:3 to 21:9,
 // and an open panel stays inside the window. Read from the layout, not from pixels.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@ const std::vector<Group> kGroups = {
     {"needs", {"MainUI/play", "MainUI/eat", "MainUI/shit", "MainUI/bathe", "MainUI/sleep"}},
     {"wallet", {"MainUI/gold", "MainUI/money", "MainUI/cointool/setting"}},
     {"item bar", {"toolbar"}},
+    // Beside the lottery and the sign-in: at the right edge a 4:3 window puts the door there.
+    {"camera", {"MainUI/cointool/photo"}},
 };
 
 // The screen rectangle of what an object and everything below it draw, cut to the masks
