@@ -302,6 +302,14 @@ void NeedsPart::restoreNeeds() {
   Cat_Sleep_Value(cat_sleep_value);
   // Level and experience; stored experience past the threshold levels up at once.
   cat_level_ = prefs.getInt(keys::kPropertyLevel);
+  if (cat_level_ < 1) {
+    // A save that lost its level (an old or damaged one) starts the kitten again at the
+    // first level; its gold, clothes and everything else stay as saved.
+    engine::logWarning(std::string("the saved ") + keys::kPropertyLevel.name + " = " + std::to_string(cat_level_) +
+                       " is below the first level; it is read as level 1");
+    cat_level_ = 1;
+    prefs.setInt(keys::kPropertyLevel, cat_level_);
+  }
   cat_lv_text->setText(std::to_string(cat_level_));
   cat_exp = prefs.getInt(keys::kPropertyExp);
   Cat_Exp_Value(cat_exp);

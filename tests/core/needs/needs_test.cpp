@@ -232,6 +232,29 @@ TEST(Level, ExperienceStopsAtTheTopAndTheLastLevelIsKept) {
   }
 }
 
+// A save whose level was lost (0, or below) starts at the first level instead of stopping
+// the game, says so in the log, and keeps everything else it holds.
+TEST(Level, ASavedLevelBelowTheFirstIsReadAsTheFirst) {
+  for (int saved : {0, -7}) {
+    SavedGame g;
+    g.level = saved;
+    g.exp = 3;
+    g.gold = 77;
+    g.eat = 41;
+    testing::internal::CaptureStderr();
+    House h(g);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(std::string(mp::keys::kPropertyLevel.name) + " = " + std::to_string(saved)), std::string::npos)
+        << log;
+    EXPECT_EQ(h.root().cat_level(), 1) << saved;
+    EXPECT_EQ(h.prefs().getInt(mp::keys::kPropertyLevel), 1) << saved;
+    EXPECT_EQ(h.tw.at("Canvas/MainUI/head/lv").require<engine::Text>().text(), "1");
+    EXPECT_EQ(h.prefs().getInt(mp::keys::kPropertyExp), 3) << saved;
+    EXPECT_EQ(h.prefs().getInt(mp::keys::kCoinGolds), 77) << saved;
+    EXPECT_EQ(h.root().Cat_Eat_Value(), 41) << saved;
+  }
+}
+
 TEST(GradualGain, OnePointPerStepWithExperience) {
   House h(steadyLevel());
   h.stillRates();
