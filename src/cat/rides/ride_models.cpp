@@ -1,8 +1,9 @@
-// The ride models' components: ball riding, the trampoline's kitten models and the swing's
-// camera.
+// The ride models' components: ball riding, the trampoline's kitten models, the swing's
+// camera and the slide's chute.
 #include "cat/rides/ride_models.h"
 
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "cat/animation_controller.h"
@@ -158,6 +159,69 @@ void Cat_Beng_Contr::ChangeCat(int id) {
 }
 
 // ---------------------------------------------------------------------------------------
+// The slide's chute
+// ---------------------------------------------------------------------------------------
+
+void SlideChute::configure(const engine::Fields& f) {
+  const nlohmann::json& legs = f.require("legs");
+  if (!legs.is_array() || legs.empty()) f.fail("legs", "must be a list of the slide clip's legs");
+  for (const nlohmann::json& l : legs) {
+    if (!l.is_object()) f.fail("legs", "each leg must be an object");
+    Leg leg;
+    for (auto it = l.begin(); it != l.end(); ++it) {
+      const std::string& k = it.key();
+      const bool text = it.value().is_string();
+      if ((k == "state" || k == "from" || k == "to" || k == "ease") && !text)
+        f.fail("legs", "\"" + k + "\" of a leg must be a text");
+      if (k == "state")
+        leg.state = it.value().get<std::string>();
+      else if (k == "from")
+        leg.from = it.value().get<std::string>();
+      else if (k == "to")
+        leg.to = it.value().get<std::string>();
+      else if (k == "ease") {
+        const std::string ease = it.value().get<std::string>();
+        if (ease != "in" && ease != "inout") f.fail("legs", "\"ease\" is \"in\" or \"inout\", not \"" + ease + "\"");
+        leg.easeIn = ease == "in";
+      } else if (k == "hop") {
+        if (!it.value().is_number()) f.fail("legs", "\"hop\" of a leg must be a number");
+        leg.hop = it.value().get<float>();
+      } else {
+        f.fail("legs", "\"" + k + "\" is not state, from, to, hop or ease");
+      }
+    }
+    if (leg.state.empty() || leg.from.empty() || leg.to.empty())
+      f.fail("legs", "each leg names its state and the places it goes from and to");
+    legs_.push_back(std::move(leg));
+  }
+}
+
+namespace {
+// How far along a leg the kitten is at a time 0 to 1 through it.
+float along(const SlideChute::Leg& leg, float t) { return leg.easeIn ? t * t : t * t * (3.0f - 2.0f * t); }
+}  // namespace
+
+glm::vec3 SlideChute::placeOn(const Leg& leg, float t) {
+  t = glm::clamp(t, 0.0f, 1.0f);
+  const float eased = along(leg, t);
+  const glm::vec3 from = object().at(leg.from).position();
+  const glm::vec3 to = object().at(leg.to).position();
+  return glm::mix(from, to, eased) + glm::vec3(0.0f, leg.hop * std::sin(glm::pi<float>() * t), 0.0f);
+}
+
+void SlideChute::update() {
+  engine::Object& cat = kitten::mainGame(*this).at(paths::kCat);
+  const engine::Animator& clip = cat.require<engine::Animator>();
+  for (const Leg& leg : legs_) {
+    if (!clip.isName(leg.state)) continue;
+    const float t = glm::clamp(clip.normalizedTime(), 0.0f, 1.0f);
+    cat.setPosition(placeOn(leg, t));
+    cat.setRotation(glm::slerp(object().at(leg.from).rotation(), object().at(leg.to).rotation(), along(leg, t)));
+    return;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
 // The swing's camera
 // ---------------------------------------------------------------------------------------
 
@@ -192,5 +256,6 @@ void SwingCamera::EndToIdle() { kitten::houseRoot(*this).SwingReturn(); }
 MP_REGISTER_COMPONENT(CatAround)
 MP_REGISTER_COMPONENT(Cat_Beng_Contr)
 MP_REGISTER_COMPONENT(SwingCamera)
+MP_REGISTER_COMPONENT(SlideChute)
 
 }  // namespace mp

@@ -1,6 +1,7 @@
 // The components on the play room's ride models: the ball that the kitten rides round the
-// room (CatAround), the trampoline's four kitten models (Cat_Beng_Contr) and the camera
-// that rises with the swing (SwingCamera).
+// room (CatAround), the trampoline's four kitten models (Cat_Beng_Contr), the camera
+// that rises with the swing (SwingCamera) and the slide's chute that carries the kitten
+// down (SlideChute).
 #pragma once
 #include <glm/glm.hpp>
 #include <string>
@@ -65,6 +66,33 @@ class Cat_Beng_Contr : public engine::Component {
 
  private:
   std::vector<std::string> paths_;
+};
+
+// Carries the kitten over the slide while it plays its slide clip: each state of the clip
+// is a leg between two places below the slide (empty objects whose position and turn the
+// kitten takes), so the kitten climbs the ladder, sits on top, slides down the chute and
+// hops off its foot in step with its own clip.
+class SlideChute : public engine::Component {
+  MP_COMPONENT(SlideChute)
+ public:
+  // Scene field "legs": [{"state": "SlideDown", "from": "path/top", "to": "path/foot",
+  // "hop": 0, "ease": "in"}], places below this object; "ease" is "in" (it speeds up as
+  // it goes, as down a chute) or "inout" (the default), "hop" the height of an arc on the way.
+  void configure(const engine::Fields& f) override;
+  void update() override;
+
+  struct Leg {
+    std::string state;
+    std::string from, to;
+    float hop = 0.0f;
+    bool easeIn = false;
+  };
+  const std::vector<Leg>& legs() const { return legs_; }
+  // Where the kitten stands on a leg, 0 to 1 through its state.
+  glm::vec3 placeOn(const Leg& leg, float t);
+
+ private:
+  std::vector<Leg> legs_;
 };
 
 // Rides the main camera up while the swing flies high and back down after.

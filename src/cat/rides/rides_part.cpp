@@ -137,7 +137,9 @@ void RidesPart::GoToSlider() {
   c.CatStateAnima = 103;
   cat_slider_ = &slide.require<engine::Animator>();
   cat_slider_->play("Cat_HuaTi", 0, 0.0f);
-  kittenAnim(r).play("PlaySlider");
+  // The slide's own clip: up the ladder, a sit on top, down the chute and off its foot,
+  // carried over the slide by its chute (SlideChute).
+  kittenAnim(r).play("SlideClimb");
 }
 
 void RidesPart::SliderReturn() {

@@ -103,6 +103,7 @@ const Played kPlayed[] = {
     {"PlayTrain", ""},
     {"PlayMouse", ""},
     {"PlaySlider", ""},
+    {"SlideClimb", ""},
     {"PlayIdle", ""},
     {"ballleft", ""},
     {"ballup", ""},
@@ -114,9 +115,10 @@ const Played kPlayed[] = {
 };
 
 // The states the house starts with activity state 103 or 104.
-const char* const kHolding[] = {"GoToTheDoor", "GoToShaFa", "GoToCamera",   "Action41",       "WatchTV",   "WatchWeibo",
-                                "PlayFlower",  "LookZha",   "WatchLongTou", "WatchLongTouCF", "PlayIce",   "Action75",
-                                "Action76",    "Dance1",    "Dance2",       "JumpQiu",        "PlaySlider"};
+const char* const kHolding[] = {"GoToTheDoor", "GoToShaFa",  "GoToCamera", "Action41",     "WatchTV",
+                                "WatchWeibo",  "PlayFlower", "LookZha",    "WatchLongTou", "WatchLongTouCF",
+                                "PlayIce",     "Action75",   "Action76",   "Dance1",       "Dance2",
+                                "JumpQiu",     "PlaySlider", "SlideClimb"};
 // The trampoline holds the kitten until its panel's return button: its bounces loop.
 const char* const kHeldByPanel[] = {"Beng1", "Beng2", "Beng3", "Beng4", "Beng5"};
 

@@ -23,6 +23,8 @@ constexpr const char* kBallRide = "MainGame/AllGameObject/Cat/cat_qisi_73_qiu";
 constexpr const char* kMarker = "MainGame/AllGameObject/play_room/Quillon_youlechang/MoveIndicator/Indicator";
 constexpr const char* kSwingToy = "MainGame/AllGameObject/play_room/toys/ToyAnimator/qiuqian";
 
+bool near(glm::vec3 a, glm::vec3 b, float within) { return glm::distance(a, b) <= within; }
+
 struct Rides : PlayRoom {
   engine::Object& camera() { return h.tw.at("CameraRig/Main Camera"); }
   // Back at the room's origin, which is the house's.
@@ -72,7 +74,7 @@ TEST(SlideRide, TheKittenSlidesOnceAndComesBack) {
   p.h.tw.click("Canvas/playroom/rides/slide");
   EXPECT_EQ(p.cat().CatStateAnima, 103);
   EXPECT_TRUE(p.h.shown(kSlideRide));
-  EXPECT_EQ(p.h.catState(), "PlaySlider");
+  EXPECT_EQ(p.h.catState(), "SlideClimb");
   EXPECT_NEAR(glm::degrees(glm::yaw(p.kitten().rotation())), 60.0f, 0.01f);
   ASSERT_TRUE(p.until([&] { return p.cat().CatStateAnima == 0; }, 8));
   EXPECT_TRUE(p.backAtRest());
@@ -80,6 +82,55 @@ TEST(SlideRide, TheKittenSlidesOnceAndComesBack) {
   EXPECT_TRUE(p.h.shown("Canvas/toolbar"));
   EXPECT_EQ(p.h.catState(), "idle0");
   EXPECT_EQ(p.playSettled(), 10);
+  p.expectNoErrors();
+}
+
+// The slide's kitten has a clip of its own (the seesaw's only bounces on the spot): it
+// climbs to the platform, sits there, comes down the chute and hops off onto the floor.
+TEST(SlideRide, TheKittenClimbsSitsOnTopSlidesDownTheChuteAndLandsAtItsFoot) {
+  Rides p;
+  const auto place = [&](const char* name) { return p.h.tw.at(std::string(kSlideRide) + "/path/" + name).position(); };
+  const glm::vec3 ladder = place("ladder"), top = place("top"), foot = place("foot"), landing = place("landing");
+  ASSERT_GT(top.y, foot.y + 0.5f);  // a chute worth the name
+  p.h.tw.click("Canvas/playroom/rides/slide");
+  p.h.tw.frames(1);
+  EXPECT_TRUE(near(p.kitten().position(), ladder, 0.02f));
+
+  // Up the ladder, then sitting still on the platform.
+  ASSERT_TRUE(p.until([&] { return p.h.catState() == "SlideSit"; }, 2));
+  p.h.tw.frames(5);
+  EXPECT_TRUE(near(p.kitten().position(), top, 1e-3f));
+
+  // Down the chute: always lower, speeding up, and never off the line from top to foot.
+  ASSERT_TRUE(p.until([&] { return p.h.catState() == "SlideDown"; }, 1));
+  float lastY = p.kitten().position().y, lastDrop = 0.0f, firstDrop = -1.0f;
+  while (p.h.catState() == "SlideDown") {
+    p.h.tw.frames(1);
+    const glm::vec3 at = p.kitten().position();
+    const glm::vec3 chute = glm::normalize(foot - top);
+    const glm::vec3 off = (at - top) - chute * glm::dot(at - top, chute);
+    EXPECT_LT(glm::length(off), 1e-3f) << "the kitten left the chute";
+    const float drop = lastY - at.y;
+    EXPECT_GE(drop, -1e-5f) << "the kitten went back up the chute";
+    if (firstDrop < 0 && drop > 0) firstDrop = drop;
+    lastDrop = std::max(lastDrop, drop);
+    lastY = at.y;
+  }
+  EXPECT_GT(lastDrop, 2 * firstDrop) << "the slide does not speed up";
+  EXPECT_EQ(p.h.catState(), "SlideLand");
+  EXPECT_TRUE(near(p.kitten().position(), foot, 0.05f));
+
+  // A hop off the foot, through the air, onto the floor.
+  bool inTheAir = false;
+  while (p.h.catState() == "SlideLand" && p.cat().CatStateAnima == 103) {
+    inTheAir = inTheAir || p.kitten().position().y > std::max(foot.y, landing.y) + 0.1f;
+    if (near(p.kitten().position(), landing, 0.01f)) break;
+    p.h.tw.frames(1);
+  }
+  EXPECT_TRUE(inTheAir);
+  EXPECT_TRUE(near(p.kitten().position(), landing, 0.01f));
+  ASSERT_TRUE(p.until([&] { return p.cat().CatStateAnima == 0; }, 2));
+  EXPECT_TRUE(p.backAtRest());
   p.expectNoErrors();
 }
 
