@@ -187,6 +187,18 @@ void OpenIceDoor::RestDoor() {
   isopen = false;
 }
 
+bool OpenIceDoor::shut() const { return !isopen && engine::sameRotation(object().rotation(), restRotation); }
+
+void OpenIceDoor::Tapped() {
+  if (shut()) {
+    playGameSound(world(), sound::kFridgeOpen);
+    OpenDoor();
+  } else {
+    playGameSound(world(), sound::kFridgeClose);
+    RestDoor();
+  }
+}
+
 void OpenIceDoor::update() {
   if (isopen && turnWorld(object(), targetRotation, world().time().deltaTime)) isopen = false;
 }

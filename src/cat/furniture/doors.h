@@ -67,7 +67,8 @@ class OpenLivingDoor : public engine::Component {
 };
 
 // A single door on its own object, between the poses "door_open" and "door_close" of the
-// living room (paths below "MainGame", which a scene may name otherwise).
+// living room (paths below "MainGame", which a scene may name otherwise: the fridge's ice
+// box names its own).
 class OpenIceDoor : public engine::Component {
   MP_COMPONENT(OpenIceDoor)
  public:
@@ -78,6 +79,9 @@ class OpenIceDoor : public engine::Component {
 
   void OpenDoor();
   void RestDoor();
+  // A tap on the door: a shut door opens, an open one (or one on its way) snaps shut.
+  void Tapped();
+  bool shut() const;
 
   glm::quat targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -4,6 +4,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/furniture/doors.h"
 #include "cat/house_paths.h"
 #include "cat/kitten_house.h"
 #include "cat/kitten_ops.h"
@@ -280,6 +281,13 @@ void CatTouchPart::buildTouchTable() {
     if (!c.opendoors) throw engine::EngineError(c.describe() + ": the fridge has no door controller (openthedoor)");
     if (!c.opendoors->callOperation(ops::kOpenIceDownDoor))
       throw engine::EngineError(c.opendoors->describe() + " has no operation " + ops::kOpenIceDownDoor);
+    return false;
+  };
+  // The ice box on top of the fridge: its door opens and shuts by itself, the kitten stays.
+  t["icebox_door"] = [](const engine::RaycastHit& hit) {
+    OpenIceDoor* door = hit.object->get<OpenIceDoor>();
+    if (!door) throw engine::EngineError(hit.object->path() + " has no OpenIceDoor to open");
+    door->Tapped();
     return false;
   };
   t["YinXiang"] = [&c](const engine::RaycastHit&) {

@@ -1,5 +1,5 @@
-// The furniture the kitten uses: the fridge's two doors, the double door to the play room,
-// the speaker's dances, the bed's games, the sofa, and the Christmas gift box.
+// The furniture the kitten uses: the fridge's two doors and its ice box, the double door to
+// the play room, the speaker's dances, the bed's games, the sofa, and the Christmas gift box.
 #include <gtest/gtest.h>
 
 #include "cat/furniture/doors.h"
@@ -125,6 +125,41 @@ TEST(SingleDoor, ItOpensTowardItsPoseAndSnapsShut) {
   EXPECT_TRUE(engine::sameRotation(leaf.rotation(), open.rotation()));
   door.RestDoor();
   EXPECT_TRUE(engine::sameRotation(leaf.rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
+}
+
+// The ice box on top of the fridge, in the kitchen as the house has it: a tap on its door
+// opens it (and not the fridge below), a second tap snaps it shut.
+TEST(IceBox, ATapOnItsDoorOpensItAndASecondTapShutsIt) {
+  RoomHouse h;
+  h.tw.click("Canvas/MainUI/eat");
+  const std::string box = "MainGame/AllGameObject/eat_room/chufang/bingxiang/icebox/";
+  engine::Object& leaf = h.tw.at(box + "icebox_door");
+  auto& door = leaf.require<mp::OpenIceDoor>();
+  const glm::quat shutPose = h.tw.at(box + "door_close").rotation();
+  const glm::quat openPose = h.tw.at(box + "door_open").rotation();
+  ASSERT_FALSE(engine::sameRotation(shutPose, openPose));
+  EXPECT_TRUE(door.shut());
+
+  h.tw.tap("icebox_door");
+  EXPECT_TRUE(door.isopen);
+  EXPECT_EQ(played(h, "fx_fridge_open"), 1);
+  h.tw.wait(4.0);
+  EXPECT_FALSE(door.isopen);
+  EXPECT_TRUE(engine::sameRotation(leaf.rotation(), openPose));
+  // The kitten and the fridge's own doors stay as they were.
+  EXPECT_EQ(h.cat().CatStateAnima, 0);
+  EXPECT_FALSE(fridge(h).IsIceDownDoor || fridge(h).IsIceUpDoor);
+
+  h.tw.tap("icebox_door");
+  EXPECT_TRUE(door.shut());
+  EXPECT_TRUE(engine::sameRotation(leaf.rotation(), shutPose));
+  EXPECT_EQ(played(h, "fx_fridge_close"), 1);
+  // Tapped again on its way open, it shuts at once.
+  h.tw.tap("icebox_door");
+  h.tw.wait(0.1);
+  h.tw.tap("icebox_door");
+  EXPECT_TRUE(door.shut());
+  for (const std::string& e : h.tw.world().errors()) ADD_FAILURE() << e;
 }
 
 TEST(Speaker, TheKittenDancesItsTwoDancesInTurnAndIgnoresTheSpeakerWhileDancing) {
