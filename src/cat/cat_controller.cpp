@@ -39,6 +39,7 @@ void CatController::onDestroy() {
 void CatController::update() {
   if (!GameRoot::inst) return;
   bool frameEnds = false;
+  busyTouch();
   switch (CatStateAnima) {
     case 0:
       frameEnds = freeTouch();

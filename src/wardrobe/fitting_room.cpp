@@ -10,7 +10,6 @@
 #include "core/config/res.h"
 #include "core/game_root.h"
 #include "core/saved_state/saved_keys.h"
-#include "core/start/app_cache.h"
 #include "economy/economy_links.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -33,12 +32,6 @@ namespace {
 constexpr const char* kEntryTemplate = "FitRoom/Cloth";
 constexpr const char* kModel = "cat_model";
 constexpr int kFittingRoomPanel = 9;
-struct Words {
-  const char* chinese;
-  const char* english;
-};
-constexpr Words kBusy{"小猫正忙着呢，等它有空了再来试衣服吧！",
-                      "Your kitten is busy. Try the clothes on once it is free!"};
 // The list drops in from this height at this speed, so it lands in about a second.
 constexpr float kSlideFrom = 2000.0f;
 constexpr float kSlideSpeed = 2000.0f;
@@ -162,14 +155,10 @@ void FittingRoom::ShowFittingRoom() {
   bindScene();
   GameRoot& root = requireGameRoot(world());
   // A kitten in the middle of something (asleep, in the tub, in another panel) stays
-  // there: the room would otherwise take it over with no way back to what it did.
+  // there, and the tooltip says why: the room would otherwise take it over with no way
+  // back to what it did.
   if (open_) return;
-  if (root.cat().CatStateAnima != 0) {
-    // The player is told why nothing opens (a sleeping kitten wakes at the lamp).
-    const bool chinese = AppCache::isChinese(world());
-    root.ShowTextHintNotice(0, chinese ? kBusy.chinese : kBusy.english);
-    return;
-  }
+  if (root.refusedWhileBusy()) return;
   if (cat_glass.empty()) {
     GotClothes();
     ShowClothes();

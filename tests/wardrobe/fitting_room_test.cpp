@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "economy/floating_labels.h"
 #include "engine/physics/camera.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "support/test_house.h"
 #include "wardrobe/cat_clothes.h"
@@ -119,9 +121,9 @@ TEST_F(FittingRoomTest, ABusyKittenKeepsTheRoomShut) {
   EXPECT_FALSE(active("Canvas/Fitting Room"));
   EXPECT_FALSE(active("MainGame/Fit"));
   EXPECT_EQ(house->cat().CatStateAnima, 1);
-  EXPECT_TRUE(active("Canvas/TextHint"));
-  EXPECT_EQ(house->tw.at("Canvas/TextHint/TextHint/boxtext").require<engine::Text>().text(),
-            "小猫正忙着呢，等它有空了再来试衣服吧！");
+  // The tooltip says why, in the words of every refused tap.
+  EXPECT_EQ(mp::ToolTip::instance->mText->text(), "小猫正忙着呢，等一会儿再带它去吧");
+  EXPECT_FLOAT_EQ(mp::ToolTip::instance->mCanvasGroup->alpha, 1.0f);
 }
 
 TEST_F(FittingRoomTest, EachEntryShowsWhatItTakesToWearIt) {

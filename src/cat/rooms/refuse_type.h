@@ -1,5 +1,5 @@
-// Why the kitten refuses to go to the funfair or to the mini-games, or to follow a need
-// icon while it is busy, and what the tooltip says about it in each language.
+// Why the kitten refuses to go to the funfair or to the mini-games, or to follow a tap
+// while it is busy, and what the tooltip says about it in each language.
 #pragma once
 #include <string_view>
 
@@ -14,7 +14,7 @@ enum class RefuseType {
   NoBatheFullToMiniGame = 5,
   NoShitFullToMiniGame = 6,
   NoSleepFullToMiniGame = 7,
-  // A need icon tapped while the kitten is busy, and while the gift box waits for it.
+  // A tap while the kitten is busy, and while the gift box waits for it.
   KittenBusy = 8,
   GiftBoxWaits = 9,
 };

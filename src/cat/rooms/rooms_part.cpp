@@ -311,13 +311,17 @@ void RoomsPart::showRoomsTooltip(RefuseType type) {
   ToolTip::instance->ShowToolTip(type);
 }
 
-bool RoomsPart::needIconRefused() {
+bool RoomsPart::refusedWhileBusy() {
+  if (root().cat().CatStateAnima == 0) return false;
+  sayKittenBusy();
+  return true;
+}
+
+void RoomsPart::sayKittenBusy() {
   const int state = root().cat().CatStateAnima;
-  if (state == 0) return false;
   // A waiting gift box holds the kitten until it is opened in the living room.
   const bool box = state == rewards::kGiftBoxState || state == rewards::kChristmasBoxState;
   showRoomsTooltip(box ? RefuseType::GiftBoxWaits : RefuseType::KittenBusy);
-  return true;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -60,6 +60,12 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   // that is hungry, dirty, needs the toilet or is sleepy, in that order.
   std::optional<RefuseType> PlayRefusal(bool toMiniGame) const;
   void RefusePlay(RefuseType type);
+  // A tap the busy kitten cannot follow (a need icon, a main-screen button, an entry of a
+  // bar): the tooltip says why nothing happens, naming a waiting gift box. True when the
+  // kitten is busy and the tap is to be dropped.
+  bool refusedWhileBusy();
+  // The same words, for a refusal the caller has already decided on.
+  void sayKittenBusy();
 
   // 0 living room, 1 kitchen, 2 bedroom, 3 bathroom, 4 play room, 30 bathtub.
   int roomid() const { return roomid_; }
@@ -87,8 +93,6 @@ class RoomsPart : public engine::PartOf<GameRoot, RoomsPart> {
   void bindRoomsScene();
 
  private:
-  // A need icon tapped while the kitten is busy: the tooltip says why it stays.
-  bool needIconRefused();
   void showRoomsTooltip(RefuseType type);
   int roomid_ = 0;
   int uid_ = 0;

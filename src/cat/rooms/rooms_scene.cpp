@@ -56,7 +56,7 @@ void RoomsPart::ShowSelectState(int i) {
 
 void RoomsPart::OnPlayIcon() {
   GameRoot& r = root();
-  if (needIconRefused()) return;
+  if (refusedWhileBusy()) return;
   GoToLivingRoom();
   ShowSelectState(0);
   r.GetStepAD();
@@ -66,7 +66,7 @@ void RoomsPart::OnPlayIcon() {
 
 void RoomsPart::OnEatIcon() {
   GameRoot& r = root();
-  if (needIconRefused()) return;
+  if (refusedWhileBusy()) return;
   GoToEatingRoom();
   ShowSelectState(1);
   r.GetStepAD();
@@ -76,7 +76,7 @@ void RoomsPart::OnEatIcon() {
 
 void RoomsPart::OnSleepIcon() {
   GameRoot& r = root();
-  if (needIconRefused()) return;
+  if (refusedWhileBusy()) return;
   GoToSleepRoom();
   ShowSelectState(4);
   r.GetStepAD();
@@ -86,7 +86,7 @@ void RoomsPart::OnSleepIcon() {
 
 void RoomsPart::OnBatheIcon() {
   GameRoot& r = root();
-  if (needIconRefused()) return;
+  if (refusedWhileBusy()) return;
   GoToWcRoom();
   ShowSelectState(3);
   r.playSound(sound::kButton);
@@ -100,7 +100,7 @@ void RoomsPart::OnBatheIcon() {
 
 void RoomsPart::OnShitIcon() {
   GameRoot& r = root();
-  if (needIconRefused()) return;
+  if (refusedWhileBusy()) return;
   GoToWcRoom();
   ShowSelectState(2);
   r.playSound(sound::kButton);

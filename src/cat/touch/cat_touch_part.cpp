@@ -30,6 +30,9 @@ constexpr int kTaskBedtime = 4;
 constexpr int kTaskPetting = 6;
 // Below 20 the litter box cannot wait: the kitten reacts to nothing else.
 constexpr int kUrgent = rooms::kNeedLow;
+// The living room's doors to the mini-games.
+constexpr const char* kArcade = "game_machines";
+constexpr const char* kJigsaw = "GoToJigsaw";
 // Above 89 the litter box is not needed.
 constexpr int kNoToiletNeed = 89;
 
@@ -74,6 +77,15 @@ void CatTouchPart::swingTouch() {
   c.cat_round(true);
   const auto hit = c.world().physics().raycastPointer();
   if (hit && hit->object->name() == "Plane") houseRoot(c).EndSwingBtn();
+}
+
+void CatTouchPart::busyTouch() {
+  CatController& c = root();
+  if (c.CatStateAnima == 0 || !c.world().input().pointerWentDown()) return;
+  const auto hit = c.world().physics().raycastPointer();
+  if (!hit) return;
+  const std::string& name = hit->object->name();
+  if (name == kArcade || name == kJigsaw) houseRoot(c).sayKittenBusy();
 }
 
 // Petting counts only while the kitten is not walking; a kitten that badly needs the
@@ -307,11 +319,11 @@ void CatTouchPart::buildTouchTable() {
       c.world().reportError(c.describe() + ": the ball was hit but the kitten has no " + ops::kSetBallPosition);
     return false;
   };
-  t["game_machines"] = [house](const engine::RaycastHit&) {
+  t[kArcade] = [house](const engine::RaycastHit&) {
     house().OpenLittleGame();
     return false;
   };
-  t["GoToJigsaw"] = [house](const engine::RaycastHit&) {
+  t[kJigsaw] = [house](const engine::RaycastHit&) {
     house().OpenJigsaw();
     return false;
   };

@@ -31,6 +31,9 @@ class CatTouchPart : public engine::PartOf<CatController, CatTouchPart> {
   bool freeTouch();
   // On the swing, a touch on the floor lets go (the play room only).
   void swingTouch();
+  // A tap on what opens a screen of its own (the arcade machines, the jigsaw) while the
+  // kitten is busy: nothing opens, and the tooltip says why.
+  void busyTouch();
 
  private:
   // A handler gets the hit and answers whether the frame ends.

@@ -79,7 +79,7 @@ void LotteryPart::SyncMagicPoint() {
 
 void LotteryPart::Show_Magic() {
   GameRoot& r = root();
-  if (r.cat().CatStateAnima != 0) return;
+  if (r.refusedWhileBusy()) return;
   r.ManagerUI(kLotteryPanel);
   r.playSound(sound::kPanelOpen);
   magic_shade_->setActive(true);

@@ -99,7 +99,7 @@ void OffersPart::DiscountOn() {
 
 void OffersPart::OpenDiscount() {
   GameRoot& r = root();
-  if (r.cat().CatStateAnima != 0) return;
+  if (r.refusedWhileBusy()) return;
   r.canvasAt(kDiscountPanel).setActive(true);
   r.playSound(sound::kPanelOpen);
 }

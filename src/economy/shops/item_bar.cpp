@@ -108,8 +108,12 @@ void FoodItem::SelectFood() {
   GameRoot& root = requireGameRoot(world());
   CatController& cat = kitten();
   const int state = cat.CatStateAnima;
+  const bool busy = state == 1 || state == 103;
   if (isadd) {
-    if (state != 1 && state != 103) root.GoToFoodShop();
+    if (busy)
+      root.sayKittenBusy();
+    else
+      root.GoToFoodShop();
     return;
   }
   if (cur_food == 0) return;
@@ -120,7 +124,11 @@ void FoodItem::SelectFood() {
     root.invoke(ops::kEndSpecialState, 4.0);
     return;
   }
-  if (root.FoodOfPen() > 0 || state == 1 || state == 103) return;
+  if (root.FoodOfPen() > 0) return;  // the bowl is full: the kitten eats that first
+  if (busy) {
+    root.sayKittenBusy();
+    return;
+  }
   if (root.Cat_Eat_Value() >= 100) {
     anim.play("nottoeat");
     return;
@@ -197,7 +205,8 @@ void ToyItem::SelectToy() {
   bindParts();
   GameRoot& root = requireGameRoot(world());
   CatController& cat = kitten();
-  if (root.getGuideStep() < kGuideToysFrom || cat.CatStateAnima != 0 || cur_toy == 0) return;
+  if (root.getGuideStep() < kGuideToysFrom || cur_toy == 0) return;
+  if (root.refusedWhileBusy()) return;
   const ToyInfo& toy = Res::Toy(cur_toy);
   if (itemCount(world().prefs(), toy.ItemId) <= 0) {
     root.GoToToyShop();

@@ -28,6 +28,7 @@ constexpr const char* kTabs[4] = {"Shopping/Right/Food_Btn", "Shopping/Right/Gol
 constexpr const char* kPackBackground = "Shopping/Right/BG/Image";
 constexpr int kShopPanel = 7;
 constexpr double kGrowSeconds = 0.5;
+constexpr int kOneShotState = 100;
 
 }  // namespace
 
@@ -93,15 +94,21 @@ void ShopsPart::GoToFoodShop() {
   CheckOpen();
 }
 
+bool ShopsPart::shopsKittenBusy() {
+  if (root().cat().CatStateAnima != kOneShotState) return false;
+  root().sayKittenBusy();
+  return true;
+}
+
 void ShopsPart::GoToGoldShop() {
-  if (root().cat().CatStateAnima == 100) return;
+  if (shopsKittenBusy()) return;
   ShowShop(1);
   ChangeShopTT(2);
   CheckOpen();
 }
 
 void ShopsPart::GoToStoneShop() {
-  if (root().cat().CatStateAnima == 100) return;
+  if (shopsKittenBusy()) return;
   ShowShop(2);
   ChangeShopTT(3);
   root().trackEvent(events::kStorePageGemsOpen);

@@ -74,6 +74,9 @@ class ShopsPart : public engine::PartOf<GameRoot, ShopsPart> {
   void bindShopsScene();
 
  private:
+  // The one-shot state (a potion's dance, the walk through the door) that keeps the gold
+  // and gem pages shut; the tooltip says so.
+  bool shopsKittenBusy();
   void setFoodArrows();
   void setToyArrows();
   bool turnPage(int& page, int step, int count);

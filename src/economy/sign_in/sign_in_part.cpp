@@ -115,6 +115,7 @@ void SignInPart::GetSignBtn() {
 
 void SignInPart::ShowSignReward() {
   GameRoot& r = root();
+  if (r.refusedWhileBusy()) return;
   r.ManagerUI(kSignInPanel);
   r.playSound(sound::kPanelOpen);
 }

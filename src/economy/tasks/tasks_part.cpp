@@ -199,6 +199,10 @@ void TasksPart::SyncTaskPoint() {
     if (prefs.getInt(keys::taskFinishCountKey(type), kOpen) == kFinished) point.setActive(true);
 }
 
+void TasksPart::ShowTaskBtn() {
+  if (!root().refusedWhileBusy()) ShowTask();
+}
+
 void TasksPart::ShowTask() {
   GameRoot& r = root();
   r.ManagerUI(kTaskPanel);

@@ -23,7 +23,8 @@ class TasksPart : public engine::PartOf<GameRoot, TasksPart> {
   void refresh_task();
   // The task panel, from the main screen's task button or when a task was finished.
   void ShowTask();
-  void ShowTaskBtn() { ShowTask(); }
+  // The main screen's task button: the list, or the tooltip says why a busy kitten keeps it shut.
+  void ShowTaskBtn();
   // A new set of six tasks with new rewards, all open.
   void draw_tasks();
   // The saved set, rows built again and sorted.

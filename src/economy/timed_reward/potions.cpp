@@ -30,7 +30,7 @@ bool payGems(engine::PrefsStore& prefs, int price) {
 }  // namespace
 
 void TimedRewardPart::NengLiangPotion() {
-  if (root().cat().CatStateAnima != 0) return;
+  if (root().refusedWhileBusy()) return;
   energyPotion();
 }
 
@@ -60,7 +60,12 @@ void TimedRewardPart::energyPotion() {
 
 void TimedRewardPart::FuYuanPotion() {
   GameRoot& r = root();
-  if (!payGems(r.world().prefs(), kRestorePrice)) return;
+  // Too few gems: the gem shop opens, as for the energy potion, rather than nothing.
+  if (!payGems(r.world().prefs(), kRestorePrice)) {
+    r.playSound(sound::kButton);
+    r.GoToStoneShop();
+    return;
+  }
   r.Cat_Sleep_Value(kFull);
   r.Cat_Play_Value(kFull);
   r.Cat_Eat_Value(kFull);

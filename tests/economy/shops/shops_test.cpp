@@ -1,5 +1,6 @@
 // The shop's pages, locks and purchases, the pack lists and the store request, the item
 // bars and the toolbar's slide, played in the house.
+#include "economy/floating_labels.h"
 #include "economy/house_fixture.h"
 #include "economy/shops/item_bar.h"
 #include "economy/shops/shop_food_item.h"
@@ -217,12 +218,14 @@ TEST_F(Shop, TheFoodBarHoldsTheOwnedFoodsWithTheAddEntryLast) {
   EXPECT_LT(entries[0]->localPosition().x, entries[1]->localPosition().x);
   EXPECT_LT(entries[1]->localPosition().x, entries[2]->localPosition().x);
 
-  // The add entry opens the food shop, but not while the kitten is busy.
+  // The add entry opens the food shop, but not while the kitten is busy: the tooltip says so.
   engine::Button& add = entries[2]->require<engine::Button>();
   cat().CatStateAnima = 103;
   add.click();
   tw->frames(1);
   EXPECT_FALSE(active("Canvas/Shopping"));
+  EXPECT_FLOAT_EQ(mp::ToolTip::instance->mCanvasGroup->alpha, 1.0f);
+  EXPECT_EQ(mp::ToolTip::instance->mText->text(), "小猫正忙着呢，等一会儿再带它去吧");
   cat().CatStateAnima = 0;
   add.click();
   tw->frames(1);

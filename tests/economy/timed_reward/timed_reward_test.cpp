@@ -5,6 +5,7 @@
 
 #include "core/config/res.h"
 #include "core/saved_state/saved_keys.h"
+#include "economy/floating_labels.h"
 #include "economy/house_fixture.h"
 #include "economy/pending_rewards.h"
 #include "economy/timed_reward/reward_amounts.h"
@@ -346,7 +347,8 @@ TEST_F(TimedReward, TheAlarmClockRingsAndPaysNothing) {
 // The potions
 // ---------------------------------------------------------------------------------------
 
-TEST_F(TimedReward, TheRestorePotionTakesTenGemsAndFillsEveryNeed) {
+// With too few gems the potion leads to the gem shop rather than doing nothing.
+TEST_F(TimedReward, TheRestorePotionTakesTenGemsAndFillsEveryNeedOrLeadsToTheGemShop) {
   for (int gemsBefore : {9, 10}) {
     testing_support::SavedGame g;
     g.gems = gemsBefore;
@@ -361,6 +363,7 @@ TEST_F(TimedReward, TheRestorePotionTakesTenGemsAndFillsEveryNeed) {
       EXPECT_EQ(need, expected) << gemsBefore;
     EXPECT_EQ(prefs().getInt(mp::keys::kStateShit), expected) << gemsBefore;
     EXPECT_EQ(text("Canvas/MainUI/money/Text"), std::to_string(gems())) << gemsBefore;
+    EXPECT_EQ(active("Canvas/Shopping/Right/Money"), gemsBefore < 10) << gemsBefore;
   }
 }
 
@@ -379,10 +382,12 @@ TEST_F(TimedReward, TheEnergyPotionFillsSleepAndCheersTheKittenOrLeadsToTheGemSh
   EXPECT_EQ(cat().CatStateAnima, 0);
   EXPECT_EQ(root().Cat_Sleep_Value(), 100);
 
-  // A busy kitten takes no potion; without the gems it leads to the gem shop.
+  // A busy kitten takes no potion, and the tooltip says so; without the gems it leads to
+  // the gem shop.
   cat().CatStateAnima = 103;
   root().NengLiangPotion();
   EXPECT_FALSE(active("Canvas/Shopping"));
+  EXPECT_EQ(mp::ToolTip::instance->mText->text(), "Kitten is busy right now. Try again in a moment.");
   cat().CatStateAnima = 0;
   root().NengLiangPotion();
   EXPECT_TRUE(active("Canvas/Shopping"));
