@@ -2,6 +2,7 @@
 #include "cat/animation_controller.h"
 
 #include "cat/house_paths.h"
+#include "cat/kitten_house.h"
 #include "core/game_root.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -37,8 +38,7 @@ AnimationController::~AnimationController() {
 
 void AnimationController::awake() {
   inst = this;
-  _MainGame = world().findRoot("MainGame");
-  if (!_MainGame) throw engine::EngineError(describe() + ": the scene has no root \"MainGame\" for the kitten");
+  _MainGame = &kitten::mainGame(*this);
   Cat = &_MainGame->at(paths::kCat);
   CatAnim = &Cat->require<engine::Animator>();
   mPlayerSound = Cat->get<PlayerSound>();
@@ -98,8 +98,7 @@ void AnimationController::GoToSpecialState(int special) {
 }
 
 void AnimationController::CatWantBox(int stateid) {
-  _MainGame = world().findRoot("MainGame");
-  if (!_MainGame) throw engine::EngineError(describe() + ": the scene has no root \"MainGame\" for the wish bubble");
+  _MainGame = &kitten::mainGame(*this);
   engine::Object& want = _MainGame->at(paths::kWishBubble);
   want.setActive(true);
   const std::string keep = "state" + std::to_string(stateid);

@@ -4,6 +4,7 @@
 #include "cat/cat_controller.h"
 
 #include "cat/house_paths.h"
+#include "cat/kitten_house.h"
 #include "cat/rooms/rooms_internal.h"
 #include "core/game_root.h"
 #include "engine/core/world.h"
@@ -29,7 +30,7 @@ CatController::~CatController() {
 void CatController::awake() {
   inst = this;
   prepareToys();
-  if (engine::Object* house = world().findRoot("MainGame")) tarPosition(house->at(paths::kCat).position());
+  if (engine::Object* house = world().findRoot(paths::kMainGame)) tarPosition(house->at(paths::kCat).position());
 }
 
 void CatController::onDestroy() {
@@ -46,7 +47,7 @@ void CatController::update() {
       if (!frameEnds) walkFrame();
       break;
     case 1: {
-      engine::Object& house = world().at("MainGame");
+      engine::Object& house = kitten::mainGame(*this);
       house.at(paths::kWishBubble).setActive(false);
       house.at(paths::kFlies).setActive(false);
       careStep(GameRoot::inst->roomid());

@@ -5,6 +5,8 @@
 namespace mp::paths {
 
 inline constexpr const char* kMainGame = "MainGame";
+// The house's objects, below the root; the scene field MainGameObject names them.
+inline constexpr const char* kHouseObjects = "AllGameObject";
 // From the world's root: the camera sits in its rig, whose frame gives the camera's
 // places in the rooms and the tub.
 inline constexpr const char* kMainCamera = "CameraRig/Main Camera";
@@ -74,14 +76,25 @@ inline constexpr const char* kShowerWater = "AllGameObject/bath_room/weishengjia
 
 // The play room's riding kittens and the gift box's effect.
 inline constexpr const char* kTrampolineCats = "AllGameObject/PlayCat/cat_qisi_56_bengchuagn_1_4";
-// The play room's other rides, the trampoline's marker and the swing toy.
+// The play room's other rides and the swing toy.
 inline constexpr const char* kSwingRide = "AllGameObject/PlayCat/cat_qisi/cat_qisi_74_qiuqian";
 inline constexpr const char* kSlideRide = "AllGameObject/PlayCat/cat_qisi_57_huati";
 inline constexpr const char* kBallRide = "AllGameObject/Cat/cat_qisi_73_qiu";
-inline constexpr const char* kTrampolineMarker = "AllGameObject/play_room/Quillon_youlechang/MoveIndicator/Indicator";
 inline constexpr const char* kSwingToy = "AllGameObject/play_room/toys/ToyAnimator/qiuqian";
 inline constexpr const char* kGiftBoxEffect = "AllGameObject/GiftBoxEffect/liwuhe";
 inline constexpr const char* kGiftBoxModel = "AllGameObject/GiftBoxEffect/liwuhe/Dummy001/GiftBox/liwuhe";
+
+// The frame the play room's spots are given in, and the ball game's ball in it.
+inline constexpr const char* kPlayFrame = "AllGameObject/play_room/play_frame";
+inline constexpr const char* kPlayBall = "AllGameObject/play_room/play_frame/ball";
+
+// Below the house's objects (kHouseObjects, as the scene field MainGameObject names them):
+// the play room's marker on the floor, which points at the toys until one is played; a
+// tap on its spot starts the trampoline.
+namespace objects {
+inline constexpr const char* kPlayMarker = "play_room/Quillon_youlechang/MoveIndicator";
+inline constexpr const char* kPlayMarkerSpot = "Indicator";
+}  // namespace objects
 
 // Below the bathroom's room branch.
 namespace bathroom {

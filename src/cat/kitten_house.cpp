@@ -1,6 +1,7 @@
 // The house as the kitten's components reach it.
 #include "cat/kitten_house.h"
 
+#include "cat/house_paths.h"
 #include "core/game_root.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -21,7 +22,7 @@ GameRoot& houseRoot(const engine::Component& caller) {
   return *GameRoot::inst;
 }
 
-engine::Object& mainGame(const engine::Component& caller) { return rootNamed(caller, "MainGame"); }
+engine::Object& mainGame(const engine::Component& caller) { return rootNamed(caller, paths::kMainGame); }
 
 engine::Object& canvas(const engine::Component& caller) { return rootNamed(caller, "Canvas"); }
 

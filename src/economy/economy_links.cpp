@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "core/game_root.h"
 #include "economy/economy_ops.h"
 #include "engine/core/component.h"
@@ -23,7 +24,7 @@ GameRoot& requireGameRoot(engine::World& world) {
 }
 
 engine::Object& canvasRoot(engine::World& world) { return world.at("Canvas"); }
-engine::Object& mainGameRoot(engine::World& world) { return world.at("MainGame"); }
+engine::Object& mainGameRoot(engine::World& world) { return world.at(paths::kMainGame); }
 
 namespace {
 

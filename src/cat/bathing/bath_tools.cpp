@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cat/house_paths.h"
+#include "cat/kitten_house.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -37,7 +38,7 @@ engine::Object& BathTool::named(const std::string& path, const char* field) cons
 
 void BathTool::awake() {
   _trans = &object();
-  _MainGame = &world().at("MainGame");
+  _MainGame = &kitten::mainGame(*this);
   fixedposition = &named(fixedpositionPath_, "fixedposition");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cat/house_paths.h"
+#include "cat/kitten_house.h"
 #include "core/game_root.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -38,7 +39,7 @@ GameRoot& houseOf(const engine::Component& group) {
 
 void bathepaomo::awake() {
   _GameData = &world().at("GameData");
-  _MainGame = &world().at("MainGame");
+  _MainGame = &kitten::mainGame(*this);
   paopao = &_MainGame->at(paths::kTubFoam);
   paomos_.clear();
   for (const auto& child : object().children()) paomos_.push_back(child.get());

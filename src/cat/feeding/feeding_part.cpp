@@ -7,6 +7,7 @@
 #include "cat/cat_controller.h"
 #include "cat/feeding/feeding_ops.h"
 #include "cat/house_paths.h"
+#include "cat/kitten_house.h"
 #include "cat/rooms/rooms_internal.h"
 #include "core/game_root.h"
 #include "engine/anim/animator.h"
@@ -79,9 +80,7 @@ void FeedingPart::bindFeedingOperations() {
 }
 
 engine::Object& FeedingPart::kitchen(const char* child) const {
-  engine::Object* game = root().world().findRoot("MainGame");
-  if (!game) throw engine::EngineError(root().describe() + ": the meal needs the 3D rooms \"MainGame\"");
-  return game->at(std::string(paths::kKitchenFurniture) + child);
+  return kitten::mainGame(root()).at(std::string(paths::kKitchenFurniture) + child);
 }
 
 void FeedingPart::GoToEatingState() {
@@ -201,7 +200,7 @@ void FeedingPart::feedingFrame() {
       AnimationController& anim = rooms::kittenAnimation(c.describe());
       if (!anim.isIdle()) return;
       anim.play("eatting");
-      c.world().findRoot("MainGame")->at(paths::kFlies).setActive(false);
+      kitten::mainGame(c).at(paths::kFlies).setActive(false);
       c.CatAnimaStep = 1;
       if (eatfoodtype != 0)
         c.invoke(ops::kEattingOther, 2.0);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "cat/house_paths.h"
+#include "cat/kitten_house.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -43,11 +45,7 @@ void boxRotate::update() {
 
 void ModelRotate::configure(const engine::Fields& f) { speed = f.get("speed", speed); }
 
-void ModelRotate::start() {
-  engine::Object* house = world().findRoot("MainGame");
-  if (!house) throw engine::EngineError(describe() + ": the scene has no root \"MainGame\" with the fitting room");
-  Model = &house->at("Fit/FitCat");
-}
+void ModelRotate::start() { Model = &kitten::mainGame(*this).at(paths::kFitCat); }
 
 void ModelRotate::onDrag(const engine::PointerEvent& e) {
   if (!Model) return;

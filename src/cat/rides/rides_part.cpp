@@ -65,6 +65,13 @@ engine::Object& RidesPart::ridesModel(const char* path) { return root().mainGame
 
 engine::Object& RidesPart::ridesCamera() { return root().mainCamera(); }
 
+engine::Object& RidesPart::ridesMarkerSpot() {
+  engine::Object* house = root().MainGameObject();
+  if (!house)
+    throw engine::EngineError(root().describe() + ": the scene names no MainGameObject with the play room's marker");
+  return house->at(paths::objects::kPlayMarker).at(paths::objects::kPlayMarkerSpot);
+}
+
 // A second ride on top of one that runs would leave the first one's models and state
 // behind, so a ride waits for the kitten to be free.
 void RidesPart::ridesShowControls(bool shown) {
@@ -170,7 +177,7 @@ void RidesPart::TrampolineShow() {
   r.canvasAt(kRoomBack).setActive(false);  // the bounce panel has its own way back
   r.canvasAt("playroom/beng").setActive(true);
   ridesModel(paths::kSwingToy).setActive(true);
-  ridesModel(paths::kTrampolineMarker).setActive(false);
+  ridesMarkerSpot().setActive(false);
   engine::Object& kitten = r.mainGame().at(paths::kCat);
   c.placeInPlayFrame(kitten, kTrampolineBed, kUpright, kRideScale);
   if (!c.ToyAnimator) throw engine::EngineError(r.describe() + ": the trampoline has no toy animator");
@@ -212,7 +219,7 @@ void RidesPart::TrampolineReturn() {
   r.canvasAt("playroom/beng").setActive(false);
   c.restKittenAndToys();
   if (ridesCameraRest_) ridesCamera().localRotation() = *ridesCameraRest_;
-  ridesModel(paths::kTrampolineMarker).setActive(true);
+  ridesMarkerSpot().setActive(true);
   c.CatStateAnima = 0;
   trampoline.setActive(false);
   // The swing shown for the bounces goes with them.

@@ -47,6 +47,8 @@ class RidesPart : public engine::PartOf<GameRoot, RidesPart> {
   bool ridesKittenFree();
   engine::Object& ridesModel(const char* path);
   engine::Object& ridesCamera();
+  // The play room marker's spot, which a tap starts the trampoline from.
+  engine::Object& ridesMarkerSpot();
   engine::Animator* cat_qiuqian_ = nullptr;
   engine::Animator* cat_slider_ = nullptr;
   // The camera's rotation before the trampoline turned it.

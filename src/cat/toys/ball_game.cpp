@@ -5,6 +5,7 @@
 
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
+#include "cat/house_paths.h"
 #include "cat/toys/toys_internal.h"
 #include "cat/toys/toys_ops.h"
 #include "cat/toys/toys_part.h"
@@ -25,7 +26,6 @@ using toys::kitten;
 
 namespace {
 
-constexpr const char* kBallPath = "MainGame/AllGameObject/play_room/play_frame/ball";
 // Where the ball waits, in the play frame, and how far it may fly past the kitten's player.
 constexpr glm::vec3 kBallStart{-0.28f, 0.3f, 0.6f};
 constexpr float kBallTooFar = 1.4f;
@@ -50,7 +50,7 @@ glm::vec3 slerpVector(glm::vec3 a, glm::vec3 b, float t) {
 }  // namespace
 
 engine::Object& ToysPart::ball() {
-  if (!ball_) ball_ = &root().world().at(kBallPath);
+  if (!ball_) ball_ = &root().world().at(paths::kMainGame).at(paths::kPlayBall);
   return *ball_;
 }
 

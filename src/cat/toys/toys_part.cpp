@@ -43,9 +43,6 @@ using toys::kitten;
 
 namespace {
 
-constexpr const char* kPlayRoom = "MainGame/AllGameObject/play_room";
-constexpr const char* kFrame = "MainGame/AllGameObject/play_room/play_frame";
-constexpr const char* kMarker = "play_room/Quillon_youlechang/MoveIndicator";
 constexpr int kPlayGain = 1;  // the gradual gain of the play need
 constexpr float kSnap = 0.3f;
 
@@ -106,7 +103,7 @@ void ToysPart::bindToyOperations() {
 }
 
 engine::Object& ToysPart::playFrame() {
-  if (!frame_) frame_ = &root().world().at(kFrame);
+  if (!frame_) frame_ = &root().world().at(paths::kMainGame).at(paths::kPlayFrame);
   return *frame_;
 }
 
@@ -116,7 +113,9 @@ glm::vec3 ToysPart::inFrame(glm::vec3 world) {
   return glm::vec3(glm::inverse(playFrame().localToWorld()) * glm::vec4(world, 1.0f));
 }
 
-engine::Object& ToysPart::toy(const char* name) { return root().world().at(kPlayRoom).at(name); }
+engine::Object& ToysPart::toy(const char* name) {
+  return root().world().at(paths::kMainGame).at(paths::kPlayRoom).at(name);
+}
 
 engine::Animator& ToysPart::animatorOf(const char* name) { return toy(name).require<engine::Animator>(); }
 
@@ -277,10 +276,10 @@ void ToysPart::raisePlay() {
 }
 
 void ToysPart::setPlayMarker(bool playing) {
-  GameRoot& h = house(root());
-  engine::Object* marker = h.MainGameObject() ? h.MainGameObject()->find(kMarker) : nullptr;
-  if (!marker) return;  // the play room has no marker to tell
-  if (auto* a = marker->get<engine::Animator>()) a->setBool("IsPlayToy", !playing);
+  engine::Object* house = toys::house(root()).MainGameObject();
+  if (!house)
+    throw engine::EngineError(root().describe() + ": the scene names no MainGameObject with the play room's marker");
+  house->at(paths::objects::kPlayMarker).require<engine::Animator>().setBool("IsPlayToy", !playing);
 }
 
 void ToysPart::cattotoyend() {

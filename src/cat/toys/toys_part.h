@@ -52,6 +52,9 @@ class ToysPart : public engine::PartOf<CatController, ToysPart> {
   void placeInPlayFrame(engine::Object& o, glm::vec3 local, glm::quat rotation, float scale);
   // The kitten and the toy animator's object back where they rest, at full size.
   void restKittenAndToys();
+  // The play room's marker on the floor points at the toys until one is played (the toy
+  // bar and the guide start one, the toy's end lets it point again).
+  void setPlayMarker(bool playing);
 
   int ToyId = 0;                       // 0 none, 1 the ball, 2 to 9 the toys
   bool cat_turn = false;               // the kitten has just hit the ball
@@ -78,7 +81,6 @@ class ToysPart : public engine::PartOf<CatController, ToysPart> {
   void toyStep();
   void ballStep();
   void raisePlay();
-  void setPlayMarker(bool playing);
   engine::Object& toy(const char* name);
   engine::Animator& animatorOf(const char* name);
   engine::Collider& catCollider();

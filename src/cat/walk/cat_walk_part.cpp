@@ -6,6 +6,7 @@
 #include "cat/animation_controller.h"
 #include "cat/cat_controller.h"
 #include "cat/house_paths.h"
+#include "cat/kitten_house.h"
 #include "cat/kitten_ops.h"
 #include "cat/rooms/rooms_internal.h"
 #include "engine/core/log.h"
@@ -20,12 +21,7 @@ constexpr float kWalkSnap = 0.05f;    // closer than this the kitten stands on t
 constexpr float kTurnSpeed = 150.0f;  // degrees a second
 constexpr float kTurnGiveUp = 3.0f;   // seconds of turning before it simply looks there
 
-engine::Object& kittenBox(CatController& c) {
-  engine::Object* house = c.world().findRoot("MainGame");
-  if (!house)
-    throw engine::EngineError(c.describe() + ": the scene has no root \"MainGame\" for the kitten to walk in");
-  return house->at(paths::kCat);
-}
+engine::Object& kittenBox(CatController& c) { return kitten::mainGame(c).at(paths::kCat); }
 
 // The kitten's model looks toward -z (at the camera when it stands unturned), so that is
 // where it faces and walks.

@@ -47,9 +47,5 @@ inline constexpr const char* kSponge = "AllGameObject/bath_room/weishengjian/zao
 inline constexpr const char* kShower = "AllGameObject/bath_room/weishengjian/huasa";
 inline constexpr const char* kBed = "AllGameObject/sleep_room/woshi/woshi_chuang";
 inline constexpr const char* kPlayRoomDoor = "AllGameObject/living_room/door";
-inline constexpr const char* kBall = "AllGameObject/play_room/play_frame/ball";
-
-// Below the scene field MainGameObject: the play room's marker.
-inline constexpr const char* kPlayMarker = "play_room/Quillon_youlechang/MoveIndicator";
 
 }  // namespace mp::guide

@@ -205,12 +205,11 @@ bool GuidePart::guideToyFrame() {
       break;
     case 1:
       guidePointAtPanel(guide::kFirstToyEntry);
-      if (engine::Object* frame = r.MainGameObject())
-        frame->at(guide::kPlayMarker).require<engine::Animator>().setBool("IsPlayToy", false);
+      cat.setPlayMarker(true);
       break;
     case 2:
       if (cat.ball().require<engine::Collider>().isActiveAndEnabled()) {
-        guidePointAtHouse(guide::kBall, kMiddle);
+        guidePointAtHouse(paths::kPlayBall, kMiddle);
         guideBackgrounds(false, false, false);
       }
       break;

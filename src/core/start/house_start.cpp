@@ -75,6 +75,8 @@ T& bound(T* p, const char* what) {
 
 }  // namespace
 
+std::string HouseStart::houseObjectsPath() { return std::string(paths::kMainGame) + "/" + paths::kHouseObjects; }
+
 void HouseStart::configureStart(const engine::Fields& f) {
   MainGameObjectPath = f.get("MainGameObject", MainGameObjectPath);
   ConfigAsset = f.get("ConfigAsset", ConfigAsset);
@@ -87,7 +89,7 @@ void HouseStart::bindHouseRoots() {
   UIRoot = &rootOf(w, "Canvas");
   _GameData = &rootOf(w, "GameData");
   catController = &_GameData->require<CatController>();
-  MainGame = &rootOf(w, "MainGame");
+  MainGame = &rootOf(w, paths::kMainGame);
   MainCamera = &w.at(paths::kMainCamera);
   MainGameObject_ = namedObject(MainGameObjectPath);
 }
@@ -101,7 +103,10 @@ engine::Object& HouseStart::canvasAt(const std::string& path) const {
 engine::Text& HouseStart::canvasText(const std::string& path) const { return canvasAt(path).require<engine::Text>(); }
 
 engine::Object& HouseStart::canvas() const { return bound(UIRoot, "the root \"Canvas\""); }
-engine::Object& HouseStart::mainGame() const { return bound(MainGame, "the root \"MainGame\""); }
+engine::Object& HouseStart::mainGame() const {
+  static const std::string what = std::string("the root \"") + paths::kMainGame + "\"";
+  return bound(MainGame, what.c_str());
+}
 engine::Object& HouseStart::mainCamera() const { return bound(MainCamera, "the camera"); }
 CatController& HouseStart::cat() const { return bound(catController, "the kitten's controller"); }
 

@@ -55,8 +55,10 @@ class HouseStart : public engine::PartOf<GameRoot, HouseStart> {
   CatController* catController = nullptr;
   float lashenheight_ = 0;
   bool actionLock = true;
-  // Set in the scene file (an object path, resolved at creation) and only read.
-  std::string MainGameObjectPath = "MainGame/AllGameObject";
+  // Set in the scene file (an object path, resolved at creation) and only read; the
+  // house's objects below its root unless the scene names others.
+  static std::string houseObjectsPath();
+  std::string MainGameObjectPath = houseObjectsPath();
   engine::Object* MainGameObject_ = nullptr;
   std::string ConfigAsset = "config.xml";
 };

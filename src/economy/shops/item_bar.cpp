@@ -31,7 +31,6 @@ constexpr int kGuideToysFrom = 20;
 constexpr int kGuideFood = 10;    // the tutorial's kibble
 constexpr int kGuideFoodKey = 1;  // its food record
 constexpr int kGuidePoints = 30;
-constexpr const char* kPlayIndicator = "play_room/Quillon_youlechang/MoveIndicator";
 
 std::string propSprite(int itemid) { return "Props/prop_" + std::to_string(itemid); }
 
@@ -219,14 +218,7 @@ void ToyItem::SelectToy() {
   ShowToy(cur_toy);
   root.canvasAt("toolbar").sendMessage(ops::kMoveDown);
   playEconomySound(world(), sound::kButton);
-  engine::Object* games = root.MainGameObject();
-  engine::Object* indicator = games ? games->find(kPlayIndicator) : nullptr;
-  if (!indicator) {
-    world().reportError(describe() + ": the play room has no \"" + std::string(kPlayIndicator) +
-                        "\" below MainGameObject to stop pointing at the toys");
-    return;
-  }
-  indicator->require<engine::Animator>().setBool("IsPlayToy", false);
+  root.cat().setPlayMarker(true);
 }
 
 }  // namespace mp

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "cat/toys/play_room_fixture.h"
+#include "core/saved_state/saved_keys.h"
+#include "economy/shops/item_bar.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/prefs/prefs_store.h"
 
 namespace {
 
@@ -142,6 +145,27 @@ TEST(Toys, EachToyShowsItsModelPlaysItsAnimationAndPaysItsPoints) {
     EXPECT_EQ(p.h.root().Cat_Play_Value(), 10 + p.hunger(c.id)) << c.id;
     for (const std::string& e : p.h.tw.world().errors()) ADD_FAILURE() << e;
   }
+}
+
+// The marker on the floor points at the toy bar until a toy from it is played, and
+// points again once the play is over.
+TEST(Toys, TheFloorMarkerRestsWhileAToyFromTheBarIsPlayed) {
+  PlayRoom p;
+  engine::Animator& marker =
+      p.h.tw.at("MainGame/AllGameObject/play_room/Quillon_youlechang/MoveIndicator").require<engine::Animator>();
+  EXPECT_TRUE(marker.getBool("IsPlayToy"));
+  engine::Object& entries = p.h.tw.at("Canvas/toolbar/plays/Viewport/Content");
+  mp::ToyItem* box = nullptr;
+  for (const auto& e : entries.children())
+    if (auto* item = e->get<mp::ToyItem>(); item && item->cur_toy == 2) box = item;
+  ASSERT_NE(box, nullptr) << "the bar has no entry for the box";
+  p.h.tw.world().prefs().setInt(mp::keys::itemKey(mp::Res::Toy(2).ItemId), 1);
+  box->SelectToy();
+  EXPECT_EQ(p.cat().ToyId, 2);
+  EXPECT_FALSE(marker.getBool("IsPlayToy"));
+  ASSERT_TRUE(p.until([&] { return p.cat().CatStateAnima == 0 && p.cat().ToyId == 0; }, 20));
+  EXPECT_TRUE(marker.getBool("IsPlayToy"));
+  for (const std::string& e : p.h.tw.world().errors()) ADD_FAILURE() << e;
 }
 
 TEST(Toys, TheSwingSeatsTheKittenUntilATouchOnTheFloorLetsItGo) {
