@@ -98,8 +98,9 @@ int runBareWindow(SdlWindow& sdl, const DesktopArgs& args) {
       if (e.type == SDL_QUIT) running = false;
     glClearColor(1.0f, 0.95f, 0.88f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    double before = now();
     SDL_GL_SwapWindow(sdl.window);
-    pacer.frameShown(now(), FramePacer::Mode::Playing);
+    pacer.frameShown(now(), FramePacer::Mode::Playing, now() - before);
   }
   return 0;
 }

@@ -11,31 +11,46 @@ namespace {
 constexpr int kSkipped = 10;
 // Frames watched before deciding, and the window kept afterwards.
 constexpr size_t kWatched = 20;
+
+double median(const std::deque<double>& values) {
+  std::vector<double> sorted(values.begin(), values.end());
+  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+  return sorted[sorted.size() / 2];
+}
+
 }  // namespace
 
 FramePacer::FramePacer(Options options) : options_(options) {
   if (!(options_.refreshHz >= 20 && options_.refreshHz <= 500)) options_.refreshHz = 60;
 }
 
-void FramePacer::frameShown(double now, Mode mode) {
-  bool counted = mode == Mode::Playing && lastMode_ == Mode::Playing && lastShown_ >= 0 && !capping();
+void FramePacer::frameShown(double now, Mode mode, double showSeconds) {
+  bool shown = showSeconds >= 0;
+  bool counted = shown && mode == Mode::Playing && lastMode_ == Mode::Playing && lastShown_ >= 0 && !capping();
   if (counted && skipped_ < kSkipped) {
     ++skipped_;
   } else if (counted) {
     gaps_.push_back(now - lastShown_);
-    if (gaps_.size() > kWatched) gaps_.pop_front();
+    swaps_.push_back(showSeconds);
+    if (gaps_.size() > kWatched) {
+      gaps_.pop_front();
+      swaps_.pop_front();
+    }
     if (gaps_.size() == kWatched) {
-      // A swap that waits for the screen spaces the frames a refresh period apart; one that
-      // returns at once lets them come much faster. The median ignores a stall. Once the
-      // pacer caps, it stays capping: its own waits would look like vsync.
-      std::vector<double> sorted(gaps_.begin(), gaps_.end());
-      std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-      vsyncSeen_ = sorted[sorted.size() / 2] >= 0.7 / options_.refreshHz;
+      // A swap that waits for the screen spaces the frames a refresh period apart, and the
+      // waiting happens in the swap; one that returns at once lets them come much faster,
+      // or as slowly as the frame's own work. The medians ignore a stall. Once the pacer
+      // caps, it stays capping: its own waits would look like vsync.
+      vsyncSeen_ = median(gaps_) >= 0.7 / options_.refreshHz && median(swaps_) >= 0.25 / options_.refreshHz;
       decided_ = true;
-      if (!vsyncSeen_) gaps_.clear();
+      if (!vsyncSeen_) {
+        gaps_.clear();
+        swaps_.clear();
+      }
     }
   }
-  lastShown_ = now;
+  // A frame that showed nothing ends no gap: the next one is measured from a shown frame.
+  lastShown_ = shown ? now : -1;
   lastMode_ = mode;
 }
 

@@ -18,10 +18,12 @@ class FramePacer {
   };
   explicit FramePacer(Options options);
 
-  // Records the moment a frame was shown (after the swap), in seconds on a steady clock.
-  // From the frames of play it learns whether the swap waits for the screen.
-  void frameShown(double now, Mode mode);
-  // True while the swaps are seen to wait for the screen (or the frames are slower than it).
+  // Records the end of a frame, in seconds on a steady clock, and the seconds its showing
+  // took (the swap), negative when nothing was shown. From the frames of play it learns
+  // whether the swap waits for the screen.
+  void frameShown(double now, Mode mode, double showSeconds);
+  // True while the swaps are seen to wait for the screen. Frames that are merely slow,
+  // with a swap that returns at once, are no vsync.
   bool vsyncTakesEffect() const { return decided_ && vsyncSeen_; }
   // True while the pacer, not the swap, holds the frame rate down.
   bool capping() const { return options_.vsyncAsked && decided_ && !vsyncSeen_; }
@@ -40,7 +42,7 @@ class FramePacer {
   double lastBegin_ = -1;
   Mode lastMode_ = Mode::Hidden;
   int skipped_ = 0;
-  std::deque<double> gaps_;  // between the last frames of play
+  std::deque<double> gaps_, swaps_;  // between the last frames of play, and their swaps
   bool decided_ = false;
   bool vsyncSeen_ = false;
 };

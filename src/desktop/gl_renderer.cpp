@@ -158,25 +158,30 @@ bool GlRenderer::prepareTarget(Target& t, glm::ivec2 size, int samples) {
   return true;
 }
 
-void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, ScreenBox area) {
+void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, const Damage& areas) {
   if (samples_ > 1 && !prepareTarget(smooth_, size, samples_)) {
     engine::logWarning("soft edges with " + std::to_string(samples_) +
                        " samples cannot be drawn on this graphics driver; edges stay sharp");
     samples_ = 0;
   }
-  area_ = area;
-  glm::ivec2 extent = area.hi - area.lo;
-  // Only the area is cleared and drawn; the rest of the picture stays as it was.
+  // Only the areas are cleared and drawn; the rest of the picture stays as it was. All of
+  // them are drawn before any is resolved: each change of target makes a software
+  // renderer finish its work and wake its threads again.
   glEnable(GL_SCISSOR_TEST);
-  glScissor(area.lo.x, area.lo.y, extent.x, extent.y);
   glBindFramebuffer(GL_FRAMEBUFFER, samples_ < 2 ? resolved : smooth_.fbo);
-  drawMeshes(list, size);
+  for (const ScreenBox& area : areas) {
+    area_ = area;
+    glm::ivec2 extent = area.hi - area.lo;
+    glScissor(area.lo.x, area.lo.y, extent.x, extent.y);
+    drawMeshes(list, size);
+  }
   glDisable(GL_SCISSOR_TEST);
   if (samples_ >= 2) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, smooth_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
-    glBlitFramebuffer(area.lo.x, area.lo.y, area.hi.x, area.hi.y, area.lo.x, area.lo.y, area.hi.x, area.hi.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const ScreenBox& area : areas)
+      glBlitFramebuffer(area.lo.x, area.lo.y, area.hi.x, area.hi.y, area.lo.x, area.lo.y, area.hi.x, area.hi.y,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, resolved);
 }
@@ -561,11 +566,12 @@ void GlRenderer::drawFrame(const engine::DrawList& list) {
   }
   skipped_ = damage.empty();
   if (skipped_) return;
-  if (!(damage_.moving() && samples_ >= 2 && drawMoving(list)))
-    for (const ScreenBox& area : damage) drawMeshesSmooth(list, list.screen, frame_.fbo, area);
+  bool moved = damage_.moving() && samples_ >= 2 && drawMoving(list);
+  if (!moved) drawMeshesSmooth(list, list.screen, frame_.fbo, damage);
   glViewport(0, 0, list.screen.x, list.screen.y);
   drawInterface(list, damage);
-  present();
+  bool whole = moved || (damage.size() == 1 && damage[0] == ScreenBox{{0, 0}, list.screen});
+  present(whole || !partialFrames_ ? nullptr : &damage);
 }
 
 bool GlRenderer::drawMoving(const engine::DrawList& list) {
@@ -589,14 +595,28 @@ bool GlRenderer::drawMoving(const engine::DrawList& list) {
   return true;
 }
 
-void GlRenderer::present() {
+void GlRenderer::present(const Damage* areas) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+  shown_.clear();
+  if (areas) {
+    // Only what changed goes to the window's picture; the window shows the rest already.
+    for (ScreenBox a : *areas) {
+      a.lo = glm::max(a.lo, glm::ivec2(0));
+      a.hi = glm::min(a.hi, frame_.size);
+      if (a.empty()) continue;
+      glBlitFramebuffer(a.lo.x, a.lo.y, a.hi.x, a.hi.y, offset_.x + a.lo.x, offset_.y + a.lo.y, offset_.x + a.hi.x,
+                        offset_.y + a.hi.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      shown_.push_back({a.lo + offset_, a.hi + offset_});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
   if (lastWindow_ != frame_.size) {
     glViewport(0, 0, lastWindow_.x, lastWindow_.y);
     glClearColor(0.16f, 0.12f, 0.14f, 1.0f);  // the bars: a soft dark ink
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
   glBlitFramebuffer(0, 0, frame_.size.x, frame_.size.y, offset_.x, offset_.y, offset_.x + frame_.size.x,
                     offset_.y + frame_.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -608,8 +628,8 @@ engine::PixelImage GlRenderer::readScreen() {
   img.height = lastWindow_.y;
   if (img.width <= 0 || img.height <= 0 || !frame_.fbo)
     throw engine::EngineError("no frame has been drawn yet to read");
-  // The window's back picture may be an older frame when the last one was skipped.
-  present();
+  // The window's back picture may be an older frame, or hold only what changed last.
+  present(nullptr);
   img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
   std::vector<uint8_t> raw(img.rgba.size());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -635,7 +655,7 @@ engine::PixelImage GlRenderer::renderCamera(engine::Object& camera, int width, i
   engine::collectScene(world_, list, &camera);
   glViewport(0, 0, width, height);
   place(list, {width, height});
-  drawMeshesSmooth(list, {width, height}, camera_.fbo, {{0, 0}, {width, height}});
+  drawMeshesSmooth(list, {width, height}, camera_.fbo, {ScreenBox{{0, 0}, {width, height}}});
   glBindFramebuffer(GL_FRAMEBUFFER, camera_.fbo);
   engine::PixelImage img;
   img.width = width;

@@ -45,6 +45,12 @@ class GlRenderer : public engine::Renderer {
   bool frameSkipped() const { return skipped_; }
   // The next frame is drawn whole (the window lost its picture).
   void redrawAll() { damage_.forget(); }
+  // With `on`, a frame puts only what changed on the window's back picture, for a window
+  // that shows rectangles of it (see partial_present.h); off, every frame puts all of it.
+  void setPartialFrames(bool on) { partialFrames_ = on; }
+  // The rectangles of the window (pixels, origin bottom left) the last frame drawn put on
+  // the window's back picture; empty when it put all of it there.
+  const Damage& shownAreas() const { return shown_; }
 
  private:
   struct Texture {
@@ -76,15 +82,16 @@ class GlRenderer : public engine::Renderer {
   // Finds each mesh's shape and where on a screen of `size` it lands (placed_, boxes_).
   void place(const engine::DrawList& list, glm::ivec2 size);
   void drawMeshes(const engine::DrawList& list, glm::ivec2 target);
-  // The house into `resolved` inside `area` only, through the multisampled target when
+  // The house into `resolved` inside `areas` only, through the multisampled target when
   // soft edges are on. Needs place() first.
-  void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, ScreenBox area);
+  void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, const Damage& areas);
   // The house of a frame of a moving view, smoothed on a smaller picture and stretched
   // over the frame; false when the driver cannot make that picture (the frame is then
   // drawn as any other).
   bool drawMoving(const engine::DrawList& list);
-  // Shows the finished frame on the window, with the bars beside it.
-  void present();
+  // Puts the finished frame on the window's back picture: the areas given, or all of it
+  // with the bars beside it.
+  void present(const Damage* areas);
   // Makes `t` the size and sample count asked for; false when the driver cannot.
   bool prepareTarget(Target& t, glm::ivec2 size, int samples);
   void releaseTarget(Target& t);
@@ -136,6 +143,8 @@ class GlRenderer : public engine::Renderer {
   static constexpr float kMovingScale = 0.72f;
   Target movingSmooth_, movingResolved_;
   FrameDamage damage_;
+  Damage shown_;
+  bool partialFrames_ = false;
   bool skipped_ = false, wholeFrames_ = false;
   glm::ivec2 offset_{0};  // where the game's band lies in the window
   std::vector<const Mesh*> placed_;

@@ -6,6 +6,12 @@
 
 namespace desktop {
 
+// Soft shading for a toy-like house: wrapped diffuse light, a warm sky and floor bounce,
+// and a touch of rim light so round shapes read as round. The light is worked out at the
+// corners of the triangles and blended across them: the shapes are round enough for
+// that, and a software renderer pays for every instruction of the picture's shader once a
+// pixel, and for the corners' only once a corner. What depends on the light alone comes
+// worked out in the uniforms.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -13,50 +19,51 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormal;
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vWorld;
-void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
-  vNormal = uNormal * aNormal;
-  vUv = aUv;
-  gl_Position = uViewProj * w;
-}
-)";
-
-// Soft shading for a toy-like house: wrapped diffuse light, a warm sky and floor bounce,
-// and a touch of rim light so round shapes read as round. Built twice, with and without
-// the texture: a software renderer runs a branch's work for every pixel even when no
-// pixel takes it. What depends on the light alone comes worked out in the uniforms.
-const char* const kMeshFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vWorld;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
 uniform vec3 uToLight;       // normalised, towards the light
 uniform vec3 uDirect;        // the light's colour, intensity and share beside the ambient
 uniform vec3 uAmbientFloor;  // the warm bounce from below, times the ambient
 uniform vec3 uAmbientSky;    // the cool sky from above, times the ambient
 uniform vec3 uEye;
+out vec3 vLight;
+out float vRim;
+out float vHeight;
+out float vSide;
+out vec2 vUv;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vec3 n = normalize(uNormal * aNormal);
+  vec3 v = normalize(uEye - w.xyz);
+  // Planes are seen from both sides: the side towards the eye is the one lit.
+  if (dot(n, v) < 0.0) n = -n;
+  float wrap = clamp((dot(n, uToLight) + 0.35) / 1.35, 0.0, 1.0);
+  vLight = mix(uAmbientFloor, uAmbientSky, 0.5 + 0.5 * n.y) + uDirect * wrap;
+  float f = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+  vRim = f * f * f * 0.12;
+  vHeight = w.y;
+  vSide = n.y < 0.5 ? 1.0 : 0.0;
+  vUv = aUv;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vLight;
+in float vRim;
+in float vHeight;
+in float vSide;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
   vec4 base = uColor;
 #if TEXTURED
   vec4 t = texture(uTexture, vUv);
   base.rgb *= t.a > 0.0 ? t.rgb / t.a : vec3(1.0);
 #endif
-  float wrap = clamp((dot(n, uToLight) + 0.35) / 1.35, 0.0, 1.0);
-  vec3 light = mix(uAmbientFloor, uAmbientSky, 0.5 + 0.5 * n.y) + uDirect * wrap;
-  vec3 v = normalize(uEye - vWorld);
-  float f = 1.0 - clamp(dot(n, v), 0.0, 1.0);
-  float rim = f * f * f * 0.12;
   // Sides darken a little where they meet the floor, so things stand on it.
-  float contact = n.y < 0.5 ? mix(0.8, 1.0, clamp(vWorld.y / 0.5, 0.0, 1.0)) : 1.0;
-  vec3 c = base.rgb * light * contact + rim;
+  float contact = mix(1.0, mix(0.8, 1.0, clamp(vHeight * 2.0, 0.0, 1.0)), vSide);
+  vec3 c = base.rgb * vLight * contact + vRim;
   fragColor = vec4(min(c, vec3(1.0)) * base.a, base.a);
 }
 )";

@@ -47,9 +47,11 @@ Words troubleWords(engine::WriteTrouble t) {
 PlayLoop::PlayLoop(PlayParts parts)
     : p_(parts),
       pacer_(FramePacer::Options{parts.refreshHz, parts.args.vsync, 4, 10}),
+      partial_(parts.window),
       clicks_(fakeClicksFromEnvironment()),
       windowEvents_(fakeWindowEventsFromEnvironment()) {
   testing_ = !clicks_.empty();
+  p_.renderer.setPartialFrames(partial_.available());
 }
 
 FramePacer::Mode PlayLoop::mode() const {
@@ -186,6 +188,12 @@ void PlayLoop::drawFrame() {
   drawSeconds_ += std::chrono::duration<double>(Clock::now() - t1).count();
 }
 
+double PlayLoop::showFrame() {
+  auto before = Clock::now();
+  if (!partial_.show(p_.renderer.shownAreas(), windowPixels(p_.window))) SDL_GL_SwapWindow(p_.window);
+  return std::chrono::duration<double>(Clock::now() - before).count();
+}
+
 void PlayLoop::shoot(const std::filesystem::path& file) {
   drawFrame();
   engine::writePng(file, p_.renderer.readScreen());
@@ -217,7 +225,7 @@ bool PlayLoop::pump() {
   p_.overlay.update(std::min(std::chrono::duration<double>(now - last_).count(), kMaxFrameTime));
   last_ = now;
   drawFrame();
-  if (!p_.renderer.frameSkipped()) SDL_GL_SwapWindow(p_.window);
+  if (!p_.renderer.frameSkipped()) showFrame();
   return running_;
 }
 
@@ -253,6 +261,7 @@ int PlayLoop::play() {
     // Paused, the picture stays as it was until something happens or moves on the overlay.
     bool draw = m == FramePacer::Mode::Playing ||
                 (m == FramePacer::Mode::Paused && (changed_ || p_.overlay.animating() || shotDue));
+    double shownIn = -1;  // nothing shown yet this frame
     if (draw) {
       changed_ = false;
       drawFrame();
@@ -263,9 +272,8 @@ int PlayLoop::play() {
       // Nothing on screen changed: the window keeps showing the last frame.
       if (!p_.renderer.frameSkipped()) {
         ++drawnFrames_;
-        auto beforeSwap = Clock::now();
-        SDL_GL_SwapWindow(p_.window);
-        swapSeconds_ += std::chrono::duration<double>(Clock::now() - beforeSwap).count();
+        shownIn = showFrame();
+        swapSeconds_ += shownIn;
       } else if (p_.args.vsync) {
         // No swap waited for the screen: the frame keeps the display's pace by itself,
         // or a still house under a vsync that takes effect would spin.
@@ -273,7 +281,7 @@ int PlayLoop::play() {
         if (left > 0.0005) SDL_Delay(static_cast<Uint32>(left * 1000.0));
       }
     }
-    pacer_.frameShown(seconds(Clock::now()), m);
+    pacer_.frameShown(seconds(Clock::now()), m, shownIn);
     ++statsFrames_;
     if (!firstFrameSeen_) {
       firstFrameSeen_ = true;

@@ -12,6 +12,7 @@
 
 #include "desktop/app.h"
 #include "desktop/frame_pacer.h"
+#include "desktop/partial_present.h"
 #include "desktop/test_clicks.h"
 #include "engine/ui/text.h"
 
@@ -62,12 +63,16 @@ class PlayLoop {
   void windowEvent(const SDL_WindowEvent& e);
   void stepWorld(double dt);
   void drawFrame();
+  // Shows the frame drawn: the rectangles that changed where the window can, else a swap.
+  // Returns the seconds it took.
+  double showFrame();
   void watchStore();
   FramePacer::Mode mode() const;
   double seconds(Clock::time_point t) const { return std::chrono::duration<double>(t - epoch_).count(); }
 
   PlayParts p_;
   FramePacer pacer_;
+  PartialPresent partial_;
   Clock::time_point epoch_ = Clock::now();
   bool running_ = true, focused_ = true, hidden_ = false, fullscreen_ = false, playing_ = false;
   SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before F11 filled the screen

@@ -9,15 +9,15 @@ namespace {
 using desktop::FramePacer;
 using Mode = FramePacer::Mode;
 
-// Plays `frames` frames of play whose swap returns after `swapSeconds`, waiting as the
-// pacer says; returns the time taken.
-double play(FramePacer& pacer, double& now, int frames, double swapSeconds) {
+// Plays `frames` frames of play whose work takes `workSeconds` and whose swap returns
+// after `swapSeconds`, waiting as the pacer says; returns the time taken.
+double play(FramePacer& pacer, double& now, int frames, double swapSeconds, double workSeconds = 0.001) {
   double start = now;
   for (int i = 0; i < frames; ++i) {
     now += pacer.waitBefore(now, Mode::Playing);
     pacer.frameBegins(now, Mode::Playing);
-    now += 0.001 + swapSeconds;  // the frame's work, then the swap
-    pacer.frameShown(now, Mode::Playing);
+    now += workSeconds + swapSeconds;
+    pacer.frameShown(now, Mode::Playing, swapSeconds);
   }
   return now - start;
 }
@@ -39,10 +39,28 @@ TEST(FramePacerTest, LeavesThePaceToAVsyncThatTakesEffect) {
   EXPECT_TRUE(pacer.vsyncTakesEffect());
   EXPECT_FALSE(pacer.capping());
   EXPECT_EQ(pacer.waitBefore(now, Mode::Playing), 0.0) << "no wait on top of the swap's own";
-  // Frames slower than the screen need no cap either.
+  // A swap that waits past a refresh (frames missing the screen) is still the screen's pace.
   FramePacer slow({60, true, 4, 10});
   play(slow, now, 40, 0.03);
   EXPECT_FALSE(slow.capping());
+}
+
+TEST(FramePacerTest, SlowFramesWithAQuickSwapAreNoVsync) {
+  // The frame's own drawing takes longer than a refresh and the swap returns at once: the
+  // frames come a refresh apart or slower, but nothing waited for the screen.
+  FramePacer pacer({60, true, 4, 10});
+  double now = 100;
+  play(pacer, now, 40, 0.0005, 0.025);
+  EXPECT_FALSE(pacer.vsyncTakesEffect());
+  EXPECT_TRUE(pacer.capping());
+  // Frames that showed nothing (a still house) are not measured at all.
+  FramePacer still({60, true, 4, 10});
+  for (int i = 0; i < 100; ++i) {
+    now += 1.0 / 60;
+    still.frameShown(now, Mode::Playing, -1);
+  }
+  EXPECT_FALSE(still.vsyncTakesEffect());
+  EXPECT_FALSE(still.capping()) << "still measuring";
 }
 
 TEST(FramePacerTest, NoVsyncAskedMeansNoCap) {
@@ -64,7 +82,7 @@ TEST(FramePacerTest, PausedAndHiddenWaitLong) {
   // Paused frames say nothing about vsync: the pacer still caps when play resumes.
   for (int i = 0; i < 30; ++i) {
     now += 0.25;
-    pacer.frameShown(now, Mode::Paused);
+    pacer.frameShown(now, Mode::Paused, 0.0);
   }
   EXPECT_TRUE(pacer.capping());
   // A refresh rate nobody could have is taken as 60.
