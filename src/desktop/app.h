@@ -1,7 +1,8 @@
 // The windowed game: `meadowpurrs [--data-dir DIR] [--lang zh|en] [--seed N]
-// [--screenshot FILE --after SECONDS] [--script FILE] [--size WxH] [--no-vsync] [--stats]
+// [--screenshot FILE --after SECONDS|--after-frames N] [--script FILE] [--size WxH] [--no-vsync] [--stats]
 // [--sprite-sheet FILE] [--furniture-sheet FILE] [--bare-window]`. The screenshot is taken
-// SECONDS after the first frame of play (after the script, when there is one).
+// SECONDS after the first frame of play (after the script, when there is one), or after N
+// frames of play.
 #pragma once
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -16,6 +17,7 @@ struct DesktopArgs {
   engine::CommonFlags common;  // --data-dir, --lang, --seed: as the headless run reads them
   std::string script, screenshot;
   double after = 2.0;
+  int afterFrames = -1;  // --after-frames: the screenshot after this many frames of play instead
   glm::ivec2 size{1280, 720};
   bool vsync = true;           // --no-vsync: neither vsync nor a frame cap, for measuring
   bool stats = false;          // print start-up time, frame rate and memory at exit

@@ -26,7 +26,8 @@ bool parseDesktopArgs(int argc, char** argv, DesktopArgs& a, std::string& proble
       continue;
     }
     const char* v = engine::readFlagValue(
-        argc, argv, i, {"--sprite-sheet", "--furniture-sheet", "--screenshot", "--after", "--script", "--size"},
+        argc, argv, i,
+        {"--sprite-sheet", "--furniture-sheet", "--screenshot", "--after", "--after-frames", "--script", "--size"},
         problem);
     if (!v) return false;
     if (arg == "--sprite-sheet") {
@@ -42,6 +43,14 @@ bool parseDesktopArgs(int argc, char** argv, DesktopArgs& a, std::string& proble
         problem = "--after takes seconds from 0 to 3600";
         return false;
       }
+    } else if (arg == "--after-frames") {
+      char* end = nullptr;
+      long frames = std::strtol(v, &end, 10);
+      if (!*v || *end || frames < 0 || frames > 1000000) {
+        problem = "--after-frames takes a count of frames from 0 to 1000000";
+        return false;
+      }
+      a.afterFrames = static_cast<int>(frames);
     } else if (arg == "--script") {
       a.script = v;
     } else if (!engine::readSizeFlag("--size", v, {320, 200}, {7680, 4320}, a.size, problem)) {

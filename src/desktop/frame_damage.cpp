@@ -16,8 +16,6 @@ bool sameLook(const engine::MeshDraw& a, const engine::MeshDraw& b) {
   return a.object == b.object && a.color == b.color && a.texture == b.texture && sameShape(a.shape, b.shape);
 }
 
-bool sameMesh(const engine::MeshDraw& a, const engine::MeshDraw& b) { return sameLook(a, b) && a.model == b.model; }
-
 bool sameVertex(const engine::UiVertex& a, const engine::UiVertex& b) {
   return a.pos == b.pos && a.uv == b.uv && a.color == b.color && a.glyph == b.glyph;
 }
@@ -36,14 +34,20 @@ bool sameView(const engine::DrawList& a, const engine::DrawList& b) {
   return a.screen == b.screen && a.camera.view == b.camera.view && a.camera.projection == b.camera.projection;
 }
 
-bool sameScene(const engine::DrawList& a, const engine::DrawList& b) {
+}  // namespace
+
+bool sameMesh(const engine::MeshDraw& a, const engine::MeshDraw& b) { return sameLook(a, b) && a.model == b.model; }
+
+bool sameHouse(const engine::DrawList& a, const engine::DrawList& b) {
   return sameView(a, b) && a.camera.clearColor == b.camera.clearColor && a.camera.found == b.camera.found &&
          a.light.direction == b.light.direction && a.light.color == b.light.color &&
          a.light.intensity == b.light.intensity && a.light.ambient == b.light.ambient &&
-         a.meshes.size() == b.meshes.size() && a.ui.size() == b.ui.size();
+         a.meshes.size() == b.meshes.size();
 }
 
-}  // namespace
+bool sameScene(const engine::DrawList& a, const engine::DrawList& b) {
+  return sameHouse(a, b) && a.ui.size() == b.ui.size();
+}
 
 ScreenBox batchOnScreen(const engine::UiBatch& b) {
   if (b.vertices.empty()) return {};

@@ -42,6 +42,13 @@ struct MeshBounds {
 float screenShift(const glm::mat4& viewProj, const glm::mat4& from, const glm::mat4& to, const MeshBounds& own,
                   glm::ivec2 screen);
 
+// True when two draws of a mesh look alike and stand in the same place.
+bool sameMesh(const engine::MeshDraw& a, const engine::MeshDraw& b);
+// True when two lists see the house through the same camera and light, with as many
+// shapes (sameHouse), and as many interface batches too (sameScene).
+bool sameHouse(const engine::DrawList& a, const engine::DrawList& b);
+bool sameScene(const engine::DrawList& a, const engine::DrawList& b);
+
 class FrameDamage {
  public:
   // A shape that only moved less than this many pixels since it was last drawn (a
@@ -66,6 +73,8 @@ class FrameDamage {
   // which the renderer may draw more cheaply. A single jump of the camera is no move. The
   // update after a move ends draws the whole frame again.
   bool moving() const { return moving_; }
+  // The list as the picture shows it: shapes that waited stand where they were drawn.
+  const engine::DrawList& drawn() const { return last_; }
 
  private:
   engine::DrawList last_;

@@ -84,6 +84,7 @@ GlRenderer::~GlRenderer() {
   releaseTarget(frame_);
   releaseTarget(movingSmooth_);
   releaseTarget(movingResolved_);
+  releaseTarget(still_);
   for (const MeshProgram& p : meshPrograms_) glDeleteProgram(p.id);
   glDeleteProgram(uiProgram_);
 }
@@ -158,7 +159,8 @@ bool GlRenderer::prepareTarget(Target& t, glm::ivec2 size, int samples) {
   return true;
 }
 
-void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, const Damage& areas) {
+void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, const Damage& areas,
+                                  bool still) {
   if (samples_ > 1 && !prepareTarget(smooth_, size, samples_)) {
     engine::logWarning("soft edges with " + std::to_string(samples_) +
                        " samples cannot be drawn on this graphics driver; edges stay sharp");
@@ -168,12 +170,24 @@ void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size,
   // them are drawn before any is resolved: each change of target makes a software
   // renderer finish its work and wake its threads again.
   glEnable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_FRAMEBUFFER, samples_ < 2 ? resolved : smooth_.fbo);
+  GLuint target = samples_ < 2 ? resolved : smooth_.fbo;
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  if (still) {
+    // The still shapes come back as they were drawn, depth and all, in every area first;
+    // the rest is drawn over them as the frame has it.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    for (const ScreenBox& area : areas) {
+      glScissor(area.lo.x, area.lo.y, area.hi.x - area.lo.x, area.hi.y - area.lo.y);
+      glBlitFramebuffer(area.lo.x, area.lo.y, area.hi.x, area.hi.y, area.lo.x, area.lo.y, area.hi.x, area.hi.y,
+                        GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+  }
   for (const ScreenBox& area : areas) {
     area_ = area;
-    glm::ivec2 extent = area.hi - area.lo;
-    glScissor(area.lo.x, area.lo.y, extent.x, extent.y);
-    drawMeshes(list, size);
+    glScissor(area.lo.x, area.lo.y, area.hi.x - area.lo.x, area.hi.y - area.lo.y);
+    drawMeshes(list, size, still ? Pick::Others : Pick::All);
   }
   glDisable(GL_SCISSOR_TEST);
   if (samples_ >= 2) {
@@ -384,16 +398,22 @@ void GlRenderer::place(const engine::DrawList& list, glm::ivec2 size) {
   }
 }
 
-void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
+void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target, Pick pick) {
   const auto& cam = list.camera;
   glm::vec4 clear = cam.clearColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (pick != Pick::Others) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!cam.found || list.meshes.empty()) return;
   glViewport(0, 0, target.x, target.y);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);  // the game's frame is mirrored against OpenGL's, and planes are seen from both sides
+  // Every closed shape winds its triangles alike (see shape_meshes.cpp), so the far side
+  // of each is left out: half the triangles a software renderer would rasterise only to
+  // hide them. Planes are seen from both sides. The game's frame is mirrored against
+  // OpenGL's, and so is a shape scaled by a negative number: each flips which winding
+  // faces the eye.
+  const bool viewMirrored = glm::determinant(glm::mat3(cam.view)) < 0.0f;
+  int culling = -1;  // the state set last: 0 none, 1 counter-clockwise in front, 2 clockwise
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glm::mat4 viewProj = cam.projection * cam.view;
@@ -434,6 +454,7 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
       const auto& m = list.meshes[i];
       bool clearish = m.color.a < 0.999f;
       if (clearish != (pass == 1)) continue;
+      if (pick != Pick::All && (stillLayer_.kept()[i] != 0) != (pick == Pick::Kept)) continue;
       // What lies outside the view (the other rooms) is not sent to the driver at all.
       if (boxes_[i].empty() || !boxes_[i].near(area_)) continue;
       const Mesh& shape = *placed_[i];
@@ -443,6 +464,15 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
         using_ = &program;
       }
       glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(m.model)));
+      int cull = m.shape.mesh == "plane" ? 0 : (glm::determinant(glm::mat3(m.model)) < 0.0f) != viewMirrored ? 1 : 2;
+      if (cull != culling) {
+        if (cull == 0)
+          glDisable(GL_CULL_FACE);
+        else
+          glEnable(GL_CULL_FACE);
+        if (cull != 0) glFrontFace(cull == 1 ? GL_CCW : GL_CW);
+        culling = cull;
+      }
       glUniformMatrix4fv(program.uModel, 1, GL_FALSE, glm::value_ptr(m.model));
       glUniformMatrix3fv(program.uNormal, 1, GL_FALSE, glm::value_ptr(normal));
       glUniform4fv(program.uColor, 1, glm::value_ptr(m.color));
@@ -452,6 +482,8 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target) {
     }
   }
   glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glBindVertexArray(0);
 }
 
@@ -546,7 +578,10 @@ void GlRenderer::bindBatchTexture(const engine::UiTexture& texture, GLint uMode)
 void GlRenderer::drawFrame(const engine::DrawList& list) {
   lastScreen_ = list.screen;
   // A picture painted again (finer, for a larger window) changes what shows it.
-  if (prepare(list)) damage_.forget();
+  if (prepare(list)) {
+    damage_.forget();
+    stillLayer_.forget();
+  }
   // The game's band of the window (all of it unless the window is of another shape).
   glm::ivec2 window = list.screen, offset{0};
   GameArea area = gameArea(window_);
@@ -567,11 +602,25 @@ void GlRenderer::drawFrame(const engine::DrawList& list) {
   skipped_ = damage.empty();
   if (skipped_) return;
   bool moved = damage_.moving() && samples_ >= 2 && drawMoving(list);
-  if (!moved) drawMeshesSmooth(list, list.screen, frame_.fbo, damage);
+  if (!moved) drawMeshesSmooth(list, list.screen, frame_.fbo, damage, prepareStill(list));
   glViewport(0, 0, list.screen.x, list.screen.y);
   drawInterface(list, damage);
   bool whole = moved || (damage.size() == 1 && damage[0] == ScreenBox{{0, 0}, list.screen});
   present(whole || !partialFrames_ ? nullptr : &damage);
+}
+
+bool GlRenderer::prepareStill(const engine::DrawList& list) {
+  if (!stillLayer_.update(list)) return stillLayer_.ready() && still_.fbo;
+  if (!prepareTarget(still_, list.screen, samples_)) {
+    // Without the room for it the house is drawn as before, all of it each time.
+    engine::logWarning("the still picture of the house cannot be made on this graphics driver");
+    stillLayer_.forget();
+    return false;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, still_.fbo);
+  area_ = ScreenBox{{0, 0}, list.screen};
+  drawMeshes(list, list.screen, Pick::Kept);
+  return true;
 }
 
 bool GlRenderer::drawMoving(const engine::DrawList& list) {
@@ -622,26 +671,67 @@ void GlRenderer::present(const Damage* areas) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-engine::PixelImage GlRenderer::readScreen() {
+namespace {
+
+// The window's picture as rows from the top, opaque as the window shows it.
+engine::PixelImage readWindowBuffer(GLenum buffer, glm::ivec2 size) {
   engine::PixelImage img;
-  img.width = lastWindow_.x;
-  img.height = lastWindow_.y;
-  if (img.width <= 0 || img.height <= 0 || !frame_.fbo)
-    throw engine::EngineError("no frame has been drawn yet to read");
-  // The window's back picture may be an older frame, or hold only what changed last.
-  present(nullptr);
+  img.width = size.x;
+  img.height = size.y;
   img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
   std::vector<uint8_t> raw(img.rgba.size());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glReadBuffer(GL_BACK);
+  glReadBuffer(buffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
   size_t row = static_cast<size_t>(img.width) * 4;
   for (int y = 0; y < img.height; ++y) {
     std::copy_n(&raw[(img.height - 1 - y) * row], row, &img.rgba[y * row]);
-    for (size_t x = 0; x < row; x += 4) img.rgba[y * row + x + 3] = 255;  // what the window shows is opaque
+    for (size_t x = 0; x < row; x += 4) img.rgba[y * row + x + 3] = 255;
   }
   return img;
+}
+
+// Pixels of two pictures of one size that differ by more than a shade in any channel.
+size_t differingPixels(const engine::PixelImage& a, const engine::PixelImage& b) {
+  size_t n = 0;
+  for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4)
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 24) {
+        ++n;
+        break;
+      }
+  return n;
+}
+
+}  // namespace
+
+engine::PixelImage GlRenderer::readScreen() {
+  if (lastWindow_.x <= 0 || lastWindow_.y <= 0 || !frame_.fbo)
+    throw engine::EngineError("no frame has been drawn yet to read");
+  // The window's back picture may be an older frame, or hold only what changed last.
+  present(nullptr);
+  return readWindowBuffer(GL_BACK, lastWindow_);
+}
+
+std::string GlRenderer::checkFrame(const engine::PixelImage& shown) {
+  if (damage_.moving()) return {};  // a moving view's frame is not drawn as a resting one
+  engine::PixelImage composed = readScreen();
+  // The same frame drawn whole, from nothing: what the rectangles, the still picture and
+  // the window's copies must add up to.
+  engine::DrawList drawn = damage_.drawn();
+  redrawAll();
+  drawFrame(drawn);
+  engine::PixelImage whole = readScreen();
+  size_t inFrame = differingPixels(composed, whole);
+  size_t onWindow = shown.width == composed.width && shown.height == composed.height
+                        ? differingPixels(shown, composed)
+                        : static_cast<size_t>(composed.width) * composed.height;
+  // Shapes the depth test finds level with each other may come out either way round.
+  size_t allowed = static_cast<size_t>(composed.width) * composed.height / 2000;
+  std::string figures = std::to_string(inFrame) + " pixels of the frame differ from the frame drawn whole, " +
+                        std::to_string(onWindow) + " of the window from the frame";
+  return inFrame > allowed || onWindow > allowed ? figures : std::string();
 }
 
 engine::PixelImage GlRenderer::renderCamera(engine::Object& camera, int width, int height) {

@@ -13,6 +13,7 @@
 #include "desktop/font.h"
 #include "desktop/frame_damage.h"
 #include "desktop/shape_meshes.h"
+#include "desktop/still_layer.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ class GlRenderer : public engine::Renderer {
 
   void drawFrame(const engine::DrawList& list) override;
   engine::PixelImage readScreen() override;
+  // Whether the last frame, as the window shows it (`shown`, read from the display), is the
+  // frame drawn whole: empty when it is, else what differs. Draws the frame whole to know.
+  std::string checkFrame(const engine::PixelImage& shown);
+  // True while the frames at rest start from the still picture of the house.
+  bool stillPictureInUse() const { return stillLayer_.ready() && still_.fbo; }
   engine::PixelImage renderCamera(engine::Object& camera, int width, int height) override;
 
   // Textures painted so far (for the benchmark and the memory report).
@@ -44,7 +50,10 @@ class GlRenderer : public engine::Renderer {
   // last frame still shows it, and the window must not swap.
   bool frameSkipped() const { return skipped_; }
   // The next frame is drawn whole (the window lost its picture).
-  void redrawAll() { damage_.forget(); }
+  void redrawAll() {
+    damage_.forget();
+    stillLayer_.forget();
+  }
   // With `on`, a frame puts only what changed on the window's back picture, for a window
   // that shows rectangles of it (see partial_present.h); off, every frame puts all of it.
   void setPartialFrames(bool on) { partialFrames_ = on; }
@@ -81,10 +90,17 @@ class GlRenderer : public engine::Renderer {
 
   // Finds each mesh's shape and where on a screen of `size` it lands (placed_, boxes_).
   void place(const engine::DrawList& list, glm::ivec2 size);
-  void drawMeshes(const engine::DrawList& list, glm::ivec2 target);
+  // Which of the list's shapes a drawing takes: all (on a cleared picture), only those the
+  // still layer keeps (its own picture), or the others (over the still picture).
+  enum class Pick { All, Kept, Others };
+  void drawMeshes(const engine::DrawList& list, glm::ivec2 target, Pick pick = Pick::All);
+  // Draws the still layer's picture again when it asks for it; true while it is usable.
+  bool prepareStill(const engine::DrawList& list);
   // The house into `resolved` inside `areas` only, through the multisampled target when
   // soft edges are on. Needs place() first.
-  void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, const Damage& areas);
+  // With `still`, each area starts from the still layer's picture rather than a clear one.
+  void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, const Damage& areas,
+                        bool still = false);
   // The house of a frame of a moving view, smoothed on a smaller picture and stretched
   // over the frame; false when the driver cannot make that picture (the frame is then
   // drawn as any other).
@@ -143,6 +159,9 @@ class GlRenderer : public engine::Renderer {
   static constexpr float kMovingScale = 0.72f;
   Target movingSmooth_, movingResolved_;
   FrameDamage damage_;
+  // The still shapes of the house at rest, colour and depth, as many samples as smooth_.
+  StillLayer stillLayer_;
+  Target still_;
   Damage shown_;
   bool partialFrames_ = false;
   bool skipped_ = false, wholeFrames_ = false;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "desktop/gl_renderer.h"
@@ -52,6 +53,7 @@ PlayLoop::PlayLoop(PlayParts parts)
       windowEvents_(fakeWindowEventsFromEnvironment()) {
   testing_ = !clicks_.empty();
   p_.renderer.setPartialFrames(partial_.available());
+  if (const char* env = std::getenv("MEADOWPURRS_CHECK_FRAMES")) checkFrames_ = std::string(env) == "1";
 }
 
 FramePacer::Mode PlayLoop::mode() const {
@@ -196,7 +198,27 @@ double PlayLoop::showFrame() {
 
 void PlayLoop::shoot(const std::filesystem::path& file) {
   drawFrame();
+  // What the window shows: the frame goes to the window first.
+  if (!p_.renderer.frameSkipped()) showFrame();
   engine::writePng(file, p_.renderer.readScreen());
+  if (checkFrames_) checkShownFrame();
+}
+
+void PlayLoop::checkShownFrame() {
+  // The window tests' check that showing only what changed shows the frame whole.
+  bool still = p_.renderer.stillPictureInUse();
+  engine::PixelImage shown = windowImage(p_.window);
+  if (shown.rgba.empty()) {
+    engine::logError(
+        "frame check: the window cannot be read back from the display (not X11, or partly off the screen)");
+    return;
+  }
+  std::string differs = p_.renderer.checkFrame(shown);
+  if (differs.empty())
+    engine::logInfo(std::string("frame check: the window shows the frame drawn whole") +
+                    (still ? ", drawn over the still picture" : ""));
+  else
+    engine::logError("frame check: " + differs);
 }
 
 void PlayLoop::scriptedClick(int x, int y, const std::function<void()>& frame) {
@@ -257,7 +279,9 @@ int PlayLoop::play() {
     p_.overlay.update(dt);
     m = mode();
     double played = std::chrono::duration<double>(Clock::now() - playStart_).count();
-    bool shotDue = !p_.args.screenshot.empty() && played >= p_.args.after;
+    bool shotDue = !p_.args.screenshot.empty() &&
+                   (p_.args.afterFrames >= 0 ? playFrames_ >= p_.args.afterFrames : played >= p_.args.after);
+    ++playFrames_;
     // Paused, the picture stays as it was until something happens or moves on the overlay.
     bool draw = m == FramePacer::Mode::Playing ||
                 (m == FramePacer::Mode::Paused && (changed_ || p_.overlay.animating() || shotDue));
@@ -265,16 +289,19 @@ int PlayLoop::play() {
     if (draw) {
       changed_ = false;
       drawFrame();
-      if (shotDue) {
-        engine::writePng(p_.args.screenshot, p_.renderer.readScreen());
-        running_ = false;
-      }
       // Nothing on screen changed: the window keeps showing the last frame.
-      if (!p_.renderer.frameSkipped()) {
+      bool shown = !p_.renderer.frameSkipped();
+      if (shown) {
         ++drawnFrames_;
         shownIn = showFrame();
         swapSeconds_ += shownIn;
-      } else if (p_.args.vsync) {
+      }
+      if (shotDue) {
+        engine::writePng(p_.args.screenshot, p_.renderer.readScreen());
+        if (checkFrames_) checkShownFrame();
+        running_ = false;
+      }
+      if (!shown && p_.args.vsync) {
         // No swap waited for the screen: the frame keeps the display's pace by itself,
         // or a still house under a vsync that takes effect would spin.
         double left = pacer_.refreshPeriod() - (seconds(Clock::now()) - began);

@@ -66,6 +66,8 @@ class PlayLoop {
   // Shows the frame drawn: the rectangles that changed where the window can, else a swap.
   // Returns the seconds it took.
   double showFrame();
+  // MEADOWPURRS_CHECK_FRAMES: logs whether the window shows the frame drawn whole.
+  void checkShownFrame();
   void watchStore();
   FramePacer::Mode mode() const;
   double seconds(Clock::time_point t) const { return std::chrono::duration<double>(t - epoch_).count(); }
@@ -80,6 +82,10 @@ class PlayLoop {
   std::vector<FakeClick> clicks_;
   std::vector<FakeWindowEvent> windowEvents_;
   bool testing_ = false;
+  // MEADOWPURRS_CHECK_FRAMES=1: each script screenshot checks the window's picture against
+  // the frame drawn whole.
+  bool checkFrames_ = false;
+  int playFrames_ = 0;   // frames of play so far, for --after-frames
   bool changed_ = true;  // something happened since the last frame drawn (a paused window waits for it)
   int troubleShown_ = 0;
   double nextRetry_ = 0;

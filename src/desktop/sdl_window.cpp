@@ -7,6 +7,7 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 #include "desktop/letterbox.h"
@@ -122,6 +123,52 @@ glm::ivec2 windowPixels(SDL_Window* w) {
     return {a.width, a.height};
 #endif
   return {x, y};
+}
+
+engine::PixelImage windowImage(SDL_Window* w) {
+  engine::PixelImage img;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  Display* display = nullptr;
+  Window xw = 0;
+  XWindowAttributes a;
+  if (!x11Window(w, display, xw) || !XGetWindowAttributes(display, xw, &a) || a.width <= 0 || a.height <= 0) return img;
+  // The X server gives back only a window that lies wholly on the screen (else it fails
+  // the request, and Xlib ends the program).
+  int rootX = 0, rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, xw, a.root, 0, 0, &rootX, &rootY, &child);
+  XWindowAttributes root;
+  if (a.map_state != IsViewable || !XGetWindowAttributes(display, a.root, &root) || rootX < 0 || rootY < 0 ||
+      rootX + a.width > root.width || rootY + a.height > root.height)
+    return img;
+  XImage* x =
+      XGetImage(display, xw, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+  if (!x) return img;
+  img.width = a.width;
+  img.height = a.height;
+  img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+  // The masks say where each colour lies in a pixel, whatever the display's depth.
+  auto channel = [](unsigned long pixel, unsigned long mask) -> uint8_t {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    unsigned long top = mask >> shift;
+    return static_cast<uint8_t>(((pixel & mask) >> shift) * 255 / top);
+  };
+  for (int y = 0; y < img.height; ++y)
+    for (int px = 0; px < img.width; ++px) {
+      unsigned long p = XGetPixel(x, px, y);
+      uint8_t* out = &img.rgba[(static_cast<size_t>(y) * img.width + px) * 4];
+      out[0] = channel(p, x->red_mask);
+      out[1] = channel(p, x->green_mask);
+      out[2] = channel(p, x->blue_mask);
+      out[3] = 255;
+    }
+  XDestroyImage(x);
+#else
+  (void)w;
+#endif
+  return img;
 }
 
 glm::ivec2 drawableSize(SDL_Window* w) { return gameArea(windowPixels(w)).size; }

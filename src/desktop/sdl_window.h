@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "engine/render/render_backend.h"
+
 namespace desktop {
 
 struct SdlWindow {
@@ -32,6 +34,10 @@ void setFullscreen(SDL_Window* w, bool on, SDL_Rect& windowed);
 // laid out in (see letterbox.h).
 glm::ivec2 windowPixels(SDL_Window* w);
 glm::ivec2 drawableSize(SDL_Window* w);
+// What the display shows of the window, read back from the X server (rows from the top);
+// empty where the window is not an X11 one or does not lie wholly on the screen.
+engine::PixelImage windowImage(SDL_Window* w);
+
 // Window coordinates (origin top left) to the engine's pixels (origin bottom left, y up,
 // in the game's band).
 glm::vec2 toEngine(SDL_Window* w, int x, int y);

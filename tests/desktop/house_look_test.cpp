@@ -137,6 +137,34 @@ TEST_F(HouseLookTest, EveryRoomFillsTheWindowAndLooksLikeItself) {
   }
 }
 
+TEST_F(HouseLookTest, WhatTheWindowShowsIsTheFrameDrawnWhole) {
+  // A house at rest draws again only round what moves (the kitten breathing, the gift box
+  // bobbing), over its still picture, and the window is sent only those rectangles. After
+  // a while of play the game reads back what the display shows and compares it with the
+  // frame drawn whole from nothing; a tall window shows the house in a band among bars.
+  std::ofstream(dir_ / "house.txt") << "clock 2026-03-02 10:00:00\n"
+                                       "set player_cat1 string cat1\nset player_cat1_catid int 2\n"
+                                       "set cat1_newplay_step int 50\nset cat1_property_level int 3\n"
+                                       "set cat1_state_bathe int 30\n"
+                                       "set cat1_signreward_got int 1\nset cat1_signreward_gottime string 1772452800\n"
+                                       "scene playball\nframes 30\n";
+  for (const char* size : {"1280x720", "640x1000"}) {
+    ASSERT_EQ(run(std::string("--lang en --size ") + size + " --script '" + (dir_ / "house.txt").string() +
+                      "' --screenshot '" + (dir_ / "end.png").string() + "' --after-frames 90",
+                  "MEADOWPURRS_CHECK_FRAMES=1"),
+              0)
+        << output;
+    EXPECT_EQ(output.find("error: frame check"), std::string::npos) << size << "\n" << output;
+    EXPECT_NE(output.find("frame check: the window shows the frame drawn whole, drawn over the still picture"),
+              std::string::npos)
+        << size << "\n"
+        << output;
+    EXPECT_NE(output.find("the window shows only what changed"), std::string::npos)
+        << "the software renderer sends the window only the rectangles that changed\n"
+        << output;
+  }
+}
+
 TEST_F(HouseLookTest, ATallWindowShowsTheHouseInABandAndTakesClicksOnIt) {
   const glm::ivec2 window{600, 1000};
   // The band is as wide as the window and 4:3: 600 x 450, centred.
