@@ -10,6 +10,8 @@
 #include "cat/rides/ride_models.h"
 #include "cat/toys/play_room_fixture.h"
 #include "engine/anim/animator.h"
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -132,6 +134,46 @@ TEST(SlideRide, TheKittenClimbsSitsOnTopSlidesDownTheChuteAndLandsAtItsFoot) {
   ASSERT_TRUE(p.until([&] { return p.cat().CatStateAnima == 0; }, 2));
   EXPECT_TRUE(p.backAtRest());
   p.expectNoErrors();
+}
+
+// A slide whose legs are written wrong says which field is wrong as the scene loads.
+TEST(SlideRide, ABrokenListOfLegsIsAnErrorNamingTheField) {
+  const nlohmann::json leg = {{"state", "SlideDown"}, {"from", "path/top"}, {"to", "path/foot"}};
+  auto with = [&](const char* key, nlohmann::json value) {
+    nlohmann::json l = leg;
+    if (value.is_null())
+      l.erase(key);
+    else
+      l[key] = value;
+    return nlohmann::json{{"legs", {l}}};
+  };
+  const std::pair<const char*, nlohmann::json> cases[] = {
+      {"no legs", nlohmann::json::object()},
+      {"an empty list", {{"legs", nlohmann::json::array()}}},
+      {"a leg that is no object", {{"legs", {"SlideDown"}}}},
+      {"a leg without its end", with("to", nullptr)},
+      {"an unknown ease", with("ease", "out")},
+      {"a hop that is no number", with("hop", "high")},
+      {"an unknown key", with("speed", 2)},
+  };
+  Rides p;
+  for (const auto& c : cases) {
+    engine::Object& o = p.h.tw.world().createObject("chute");
+    o.setActive(false);
+    auto& chute = o.add<mp::SlideChute>();
+    try {
+      chute.configure(engine::Fields(c.second, "test"));
+      ADD_FAILURE() << c.first << " was taken";
+    } catch (const engine::EngineError& e) {
+      EXPECT_NE(std::string(e.what()).find("legs"), std::string::npos) << c.first << ": " << e.what();
+    }
+  }
+  engine::Object& o = p.h.tw.world().createObject("chute");
+  o.setActive(false);
+  auto& chute = o.add<mp::SlideChute>();
+  chute.configure(engine::Fields(with("hop", 0.2), "test"));
+  ASSERT_EQ(chute.legs().size(), 1u);
+  EXPECT_FLOAT_EQ(chute.legs()[0].hop, 0.2f);
 }
 
 TEST(Trampoline, TheMarkerStartsItTheButtonsChooseTheBounceAndItPaysNothing) {
