@@ -6,13 +6,17 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <thread>
 
 #include "core/saved_state/recovered_words.h"
 #include "desktop/desktop_host.h"
@@ -120,6 +124,13 @@ int runDesktop(const DesktopArgs& args, const engine::GameIdentity& game) {
   };
   const std::string& me = game.programName;
 
+  // Mesa's software renderer starts a thread a core. Past about eight they draw a moving
+  // house no faster, and every one of them is woken for each picture, so a breathing
+  // kitten would keep them all busy. A player's own LP_NUM_THREADS is kept. (The bare
+  // window, the idle benchmark's yardstick, keeps Mesa's own choice.)
+  if (!args.bareWindow)
+    setenv("LP_NUM_THREADS", std::to_string(std::min(8u, std::max(1u, std::thread::hardware_concurrency()))).c_str(),
+           0);
   SdlWindow sdl;
   std::string problem;
   if (!sdl.open(args.size, args.vsync, problem)) {

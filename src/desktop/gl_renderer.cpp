@@ -213,7 +213,9 @@ GlRenderer::Texture GlRenderer::upload(engine::PixelImage image, bool repeat) {
   // sampling those copies.)
   if (repeat) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // From the nearest of the copies: blending two of them costs twice the sampling, and
+    // the coats' soft patterns show no step between them.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }

@@ -103,10 +103,10 @@ void lathe(ShapeMesh& m, const std::vector<glm::vec2>& profile, const std::vecto
   gridIndices(m, base, sides, rows - 1);
 }
 
-ShapeMesh sphere(bool fine, bool upperHalf) {
+ShapeMesh sphere(bool fine, bool tiny, bool upperHalf) {
   ShapeMesh m;
   std::vector<glm::vec2> p, n;
-  const int rings = fine ? 14 : 8;
+  const int rings = fine ? 14 : tiny ? 6 : 8;
   const int last = upperHalf ? rings / 2 : rings;
   for (int i = 0; i <= last; ++i) {
     float t = kPi * i / rings;  // from the top down
@@ -120,7 +120,7 @@ ShapeMesh sphere(bool fine, bool upperHalf) {
     p.push_back({0.0f, 0.0f});
     n.push_back({0, -1});
   }
-  lathe(m, p, n, fine ? 22 : 12);
+  lathe(m, p, n, fine ? 22 : tiny ? 8 : 12);
   return m;
 }
 
@@ -180,10 +180,10 @@ ShapeMesh cone(float top, bool fine) {
   return m;
 }
 
-ShapeMesh capsule(bool fine) {
+ShapeMesh capsule(bool fine, bool tiny) {
   ShapeMesh m;
   std::vector<glm::vec2> p, n;
-  const int half = fine ? 8 : 4;
+  const int half = fine ? 8 : tiny ? 3 : 4;
   for (int i = 0; i <= half; ++i) {  // the top dome
     float t = kPi * 0.5f * i / half;
     glm::vec2 d(std::sin(t), std::cos(t));
@@ -196,7 +196,7 @@ ShapeMesh capsule(bool fine) {
     p.push_back({d.x * 0.5f, -0.5f + d.y * 0.5f});
     n.push_back(d);
   }
-  lathe(m, p, n, fine ? 24 : 12);
+  lathe(m, p, n, fine ? 24 : tiny ? 8 : 12);
   return m;
 }
 
@@ -245,11 +245,11 @@ ShapeMesh shapeFor(const ShapeKey& key) {
                                                 : roundBox(key.relativeRound, key.bendSteps > 0 ? key.bendSteps
                                                                               : key.fine        ? 3
                                                                                                 : 1);
-  if (name == "sphere") return sphere(key.fine, false);
-  if (name == "hemisphere") return sphere(key.fine, true);
+  if (name == "sphere") return sphere(key.fine, key.tiny, false);
+  if (name == "hemisphere") return sphere(key.fine, key.tiny, true);
   if (name == "cylinder") return cylinder(key.relativeRound.x, key.relativeRound.y, key.fine);
   if (name == "cone") return cone(key.shape.top, key.fine);
-  if (name == "capsule") return capsule(key.fine);
+  if (name == "capsule") return capsule(key.fine, key.tiny);
   if (name == "torus") return torus(key.shape.thickness, key.fine);
   if (name == "plane") return plane();
   if (name == "star") return starPrism(key.fine);
@@ -262,7 +262,11 @@ ShapeMesh shapeFor(const ShapeKey& key) {
 std::string ShapeKey::text() const {
   char buf[160];
   std::snprintf(buf, sizeof buf, "%s/%g/%g/%g/%g/%g/%d/%d", shape.mesh.c_str(), relativeRound.x, relativeRound.y,
-                relativeRound.z, shape.thickness, shape.top, fine ? 1 : 0, bendSteps);
+                relativeRound.z, shape.thickness, shape.top,
+                fine   ? 1
+                : tiny ? 2
+                       : 0,
+                bendSteps);
   return buf;
 }
 
@@ -298,6 +302,10 @@ ShapeKey shapeKeyOnScreen(const engine::MeshShape& shape, glm::vec3 scale, float
   // a pixel.
   if (shape.mesh != "roundbox") fine = fine && largest * pixelsPerUnit >= 32.0f;
   ShapeKey key = shapeKey(shape, scale, fine);
+  // Eight sides round a part under 18 pixels across stray from its outline by about half
+  // a pixel too; the kitten's eyes, nose and paws are that small.
+  key.tiny = !fine && (shape.mesh == "sphere" || shape.mesh == "hemisphere" || shape.mesh == "capsule") &&
+             largest * pixelsPerUnit < 18.0f;
   if (shape.mesh == "roundbox") {
     // Each face takes an eighth of a turn of every bend: in one step it strays from a
     // bend of radius r by 0.076 r, in two by 0.019 r, in three by 0.009 r. The widest bend

@@ -28,6 +28,8 @@ struct ShapeKey {
   engine::MeshShape shape;
   glm::vec3 relativeRound{0.0f};
   bool fine = true;
+  // sphere and capsule: fewer sides still, for a part a dozen pixels across (an eye).
+  bool tiny = false;
   int bendSteps = 0;  // roundbox: steps round each face's share of a bend; 0: by `fine`
   std::string text() const;
 };

@@ -32,6 +32,13 @@ TEST(ShapeMeshesTest, RoundPartsAreFineOnlyWhereTheDetailShows) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(desktop::shapeKeyOnScreen(c.shape, c.scale, c.pixelsPerUnit).fine, c.fine) << c.what;
+  // Smaller still: an eye a dozen pixels across takes fewer sides than a paw of 26.
+  desktop::ShapeKey eye = desktop::shapeKeyOnScreen(shape("sphere"), glm::vec3(0.1f), 120);
+  desktop::ShapeKey paw = desktop::shapeKeyOnScreen(shape("sphere"), glm::vec3(0.1f), 260);
+  EXPECT_TRUE(eye.tiny);
+  EXPECT_FALSE(paw.tiny);
+  EXPECT_LT(desktop::makeShape(eye).indices.size(), desktop::makeShape(paw).indices.size());
+  EXPECT_NE(eye.text(), paw.text()) << "each its own mesh";
 }
 
 TEST(ShapeMeshesTest, ABoxTakesAsFewStepsRoundItsBendsAsKeepThemRound) {
