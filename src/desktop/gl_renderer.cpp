@@ -98,8 +98,7 @@ void GlRenderer::setMultisampling(int samples) {
 }
 
 const GlRenderer::Mesh& GlRenderer::mesh(const ShapeKey& key) {
-  std::string name = key.text();
-  auto it = meshes_.find(name);
+  auto it = meshes_.find(key);
   if (it != meshes_.end()) return it->second;
   ShapeMesh shape = makeShape(key);
   Mesh m;
@@ -125,7 +124,7 @@ const GlRenderer::Mesh& GlRenderer::mesh(const ShapeKey& key) {
       m.hi = glm::max(m.hi, v.position);
     }
   }
-  return meshes_.emplace(name, m).first->second;
+  return meshes_.emplace(key, m).first->second;
 }
 
 void GlRenderer::releaseTarget(Target& t) {

@@ -137,7 +137,7 @@ class GlRenderer : public engine::Renderer {
   };
   MeshProgram meshPrograms_[2];  // plain, textured
   GLuint uiProgram_ = 0;
-  std::map<std::string, Mesh> meshes_;
+  std::map<ShapeKey, Mesh> meshes_;
   GLuint uiVao_ = 0, uiVbo_ = 0;
   std::map<std::string, Texture> sprites_;
   std::set<std::string> reportedMissing_;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "desktop/gl_renderer.h"
+#include "desktop/letterbox.h"
 #include "desktop/overlay.h"
 #include "desktop/sdl_window.h"
 #include "desktop/window_words.h"
@@ -179,12 +180,14 @@ void PlayLoop::watchStore() {
 }
 
 void PlayLoop::drawFrame() {
-  p_.world.setScreenSize(drawableSize(p_.window));
+  // Asked of the display once a frame: each question waits for its answer.
+  windowPixels_ = windowPixels(p_.window);
+  p_.world.setScreenSize(gameArea(windowPixels_).size);
   auto t0 = Clock::now();
   engine::DrawList list = engine::buildDrawList(p_.world, p_.metrics);
   p_.overlay.draw(list);
   auto t1 = Clock::now();
-  p_.renderer.setWindowPixels(windowPixels(p_.window));
+  p_.renderer.setWindowPixels(windowPixels_);
   p_.renderer.drawFrame(list);
   buildSeconds_ += std::chrono::duration<double>(t1 - t0).count();
   drawSeconds_ += std::chrono::duration<double>(Clock::now() - t1).count();
@@ -192,7 +195,7 @@ void PlayLoop::drawFrame() {
 
 double PlayLoop::showFrame() {
   auto before = Clock::now();
-  if (!partial_.show(p_.renderer.shownAreas(), windowPixels(p_.window))) SDL_GL_SwapWindow(p_.window);
+  if (!partial_.show(p_.renderer.shownAreas(), windowPixels_)) SDL_GL_SwapWindow(p_.window);
   return std::chrono::duration<double>(Clock::now() - before).count();
 }
 

@@ -85,8 +85,9 @@ class PlayLoop {
   // MEADOWPURRS_CHECK_FRAMES=1: each script screenshot checks the window's picture against
   // the frame drawn whole.
   bool checkFrames_ = false;
-  int playFrames_ = 0;   // frames of play so far, for --after-frames
-  bool changed_ = true;  // something happened since the last frame drawn (a paused window waits for it)
+  int playFrames_ = 0;          // frames of play so far, for --after-frames
+  glm::ivec2 windowPixels_{0};  // the window's size in pixels at the last frame drawn
+  bool changed_ = true;         // something happened since the last frame drawn (a paused window waits for it)
   int troubleShown_ = 0;
   double nextRetry_ = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "desktop/clothes_meshes.h"
 
@@ -268,6 +269,14 @@ std::string ShapeKey::text() const {
                        : 0,
                 bendSteps);
   return buf;
+}
+
+bool ShapeKey::operator<(const ShapeKey& o) const {
+  auto fields = [](const ShapeKey& k) {
+    return std::tie(k.shape.mesh, k.relativeRound.x, k.relativeRound.y, k.relativeRound.z, k.shape.thickness,
+                    k.shape.top, k.fine, k.tiny, k.bendSteps);
+  };
+  return fields(*this) < fields(o);
 }
 
 ShapeKey shapeKey(const engine::MeshShape& shape, glm::vec3 scale, bool fine) {

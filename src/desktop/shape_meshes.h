@@ -32,6 +32,8 @@ struct ShapeKey {
   bool tiny = false;
   int bendSteps = 0;  // roundbox: steps round each face's share of a bend; 0: by `fine`
   std::string text() const;
+  // For a map of the meshes made: keys compare without being written out as text.
+  bool operator<(const ShapeKey& o) const;
 };
 
 // The key of a shape drawn with the given world scale on its three axes. Round shapes
