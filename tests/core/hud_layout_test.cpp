@@ -1,12 +1,17 @@
 // The house's screen on every window shape: the head and level, the needs, the wallet,
-// the item bar and the camera each stay inside the window and clear of one another from 4:3 to 21:9,
-// and an open panel stays inside the window. Read from the layout, not from pixels.
+// the tasks, the item bar and the camera each stay inside the window and clear of one
+// another from 4:3 to 21:9, none lies over the living room's door to the play room, and an
+// open panel (the shop with its close button too) stays inside the window. Read from the
+// layout and the camera, not from pixels.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
+#include "core/game_root.h"
 #include "engine/core/object.h"
+#include "engine/physics/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_layout.h"
@@ -22,10 +27,25 @@ struct Group {
 const std::vector<Group> kGroups = {
     {"head and level", {"MainUI/head"}},
     {"needs", {"MainUI/play", "MainUI/eat", "MainUI/shit", "MainUI/bathe", "MainUI/sleep"}},
-    {"wallet", {"MainUI/gold", "MainUI/money", "MainUI/cointool/setting"}},
+    {"wallet", {"MainUI/gold", "MainUI/money"}},
     {"item bar", {"toolbar"}},
     // Beside the lottery and the sign-in: at the right edge a 4:3 window puts the door there.
     {"camera", {"MainUI/cointool/photo"}},
+    {"tasks", {"MainUI/cointool/task"}},
+    {"sale", {"MainUI/cointool/setting"}},
+};
+// The living room's own: no item bar, but the lottery and the sign-in, the gift box's
+// countdown and the potion.
+const std::vector<Group> kLivingRoomGroups = {
+    kGroups[0],
+    kGroups[1],
+    kGroups[2],
+    kGroups[4],
+    kGroups[5],
+    kGroups[6],
+    {"lottery and sign-in", {"MainUI/cointool/magic", "MainUI/cointool/sign"}},
+    {"gift box countdown", {"livingroom/reward"}},
+    {"potion", {"livingroom/potion2"}},
 };
 
 // The screen rectangle of what an object and everything below it draw, cut to the masks
@@ -64,8 +84,8 @@ std::string describe(const engine::ScreenRect& r) {
          std::to_string(int(r.max.x)) + "," + std::to_string(int(r.max.y)) + ")";
 }
 
-// The kitchen, where the item bar is up, of a returning player who took today's sign-in.
-std::unique_ptr<testing_support::TestWorld> kitchen(glm::ivec2 screen) {
+// The living room of a returning player who took today's sign-in.
+std::unique_ptr<testing_support::TestWorld> livingRoom(glm::ivec2 screen) {
   testing_support::TestWorldOptions o;
   o.screen = screen;
   auto tw = std::make_unique<testing_support::TestWorld>(o);
@@ -77,9 +97,49 @@ std::unique_ptr<testing_support::TestWorld> kitchen(glm::ivec2 screen) {
   tw->prefs().setString("cat1_signreward_gottime", std::to_string(static_cast<long long>(tw->clock().now())));
   tw->loadScene("playball");
   tw->frames(2);
+  return tw;
+}
+
+// The kitchen, where the item bar is up.
+std::unique_ptr<testing_support::TestWorld> kitchen(glm::ivec2 screen) {
+  auto tw = livingRoom(screen);
   tw->click("Canvas/MainUI/eat");
   tw->frames(2);
   return tw;
+}
+
+// Where the main camera shows the door to the play room: its box's corners on the screen.
+engine::ScreenRect doorOnScreen(testing_support::TestWorld& tw, glm::ivec2 screen) {
+  const engine::WorldShape box =
+      tw.at("MainGame/AllGameObject/living_room/door").require<engine::BoxCollider>().worldShape();
+  const engine::Camera* camera = engine::Camera::main(tw.world());
+  EXPECT_NE(camera, nullptr);
+  engine::ScreenRect r{glm::vec2(1e9f), glm::vec2(-1e9f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    glm::vec3 p = box.center;
+    for (int a = 0; a < 3; ++a) p += box.axis[a] * box.half[a] * ((corner >> a) & 1 ? 1.0f : -1.0f);
+    const glm::vec2 s = glm::vec2(camera->worldToScreenPoint(p, glm::vec2(screen)));
+    r.min = glm::min(r.min, s);
+    r.max = glm::max(r.max, s);
+  }
+  return r.intersect({glm::vec2(0.0f), glm::vec2(screen)});
+}
+
+void expectInsideAndApart(testing_support::TestWorld& tw, const std::vector<Group>& groups, glm::ivec2 screen,
+                          const std::string& shape) {
+  std::vector<engine::ScreenRect> bounds;
+  for (const Group& g : groups) {
+    engine::ScreenRect r = boundsOf(tw, g);
+    EXPECT_GE(r.min.x, 0) << shape << ": " << g.name << " leaves the left edge " << describe(r);
+    EXPECT_GE(r.min.y, 0) << shape << ": " << g.name << " leaves the bottom edge " << describe(r);
+    EXPECT_LE(r.max.x, screen.x) << shape << ": " << g.name << " leaves the right edge " << describe(r);
+    EXPECT_LE(r.max.y, screen.y) << shape << ": " << g.name << " leaves the top edge " << describe(r);
+    bounds.push_back(r);
+  }
+  for (size_t i = 0; i < groups.size(); ++i)
+    for (size_t j = i + 1; j < groups.size(); ++j)
+      EXPECT_FALSE(overlap(bounds[i], bounds[j])) << shape << ": " << groups[i].name << " " << describe(bounds[i])
+                                                  << " overlaps " << groups[j].name << " " << describe(bounds[j]);
 }
 
 const glm::ivec2 kShapes[] = {{1600, 1200}, {1680, 1050}, {1280, 720}, {1920, 1080}, {2560, 1080}};
@@ -88,20 +148,24 @@ TEST(HudLayout, EachGroupStaysInsideTheWindowAndClearOfTheOthers) {
   for (glm::ivec2 screen : kShapes) {
     auto tw = kitchen(screen);
     ASSERT_TRUE(tw->at("Canvas/toolbar").activeInHierarchy());
-    std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
-    std::vector<engine::ScreenRect> bounds;
-    for (const Group& g : kGroups) {
-      engine::ScreenRect r = boundsOf(*tw, g);
-      EXPECT_GE(r.min.x, 0) << shape << ": " << g.name << " leaves the left edge " << describe(r);
-      EXPECT_GE(r.min.y, 0) << shape << ": " << g.name << " leaves the bottom edge " << describe(r);
-      EXPECT_LE(r.max.x, screen.x) << shape << ": " << g.name << " leaves the right edge " << describe(r);
-      EXPECT_LE(r.max.y, screen.y) << shape << ": " << g.name << " leaves the top edge " << describe(r);
-      bounds.push_back(r);
+    expectInsideAndApart(*tw, kGroups, screen, std::to_string(screen.x) + "x" + std::to_string(screen.y));
+  }
+}
+
+// In the living room the main screen also keeps off the door to the play room, which the
+// player taps and which a narrow window brings in under the right-hand buttons.
+TEST(HudLayout, TheLivingRoomsButtonsStayClearOfOneAnotherAndOfTheDoor) {
+  for (glm::ivec2 screen : kShapes) {
+    auto tw = livingRoom(screen);
+    const std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    expectInsideAndApart(*tw, kLivingRoomGroups, screen, shape);
+    const engine::ScreenRect door = doorOnScreen(*tw, screen);
+    ASSERT_GT(door.size().x, 0) << shape << ": the door is out of the view";
+    for (const Group& g : kLivingRoomGroups) {
+      const engine::ScreenRect r = boundsOf(*tw, g);
+      EXPECT_FALSE(overlap(r, door)) << shape << ": " << g.name << " " << describe(r) << " lies over the door "
+                                     << describe(door);
     }
-    for (size_t i = 0; i < kGroups.size(); ++i)
-      for (size_t j = i + 1; j < kGroups.size(); ++j)
-        EXPECT_FALSE(overlap(bounds[i], bounds[j])) << shape << ": " << kGroups[i].name << " " << describe(bounds[i])
-                                                    << " overlaps " << kGroups[j].name << " " << describe(bounds[j]);
   }
 }
 
@@ -121,6 +185,24 @@ TEST(HudLayout, EachGroupKeepsToItsEdge) {
     EXPECT_LT(screen.y - wallet.max.y, margin) << shape;
     EXPECT_LT(screen.x - wallet.max.x, margin) << shape;
     EXPECT_LT(bar.min.y, margin) << shape;
+  }
+}
+
+// The shop as it opens (its halves grow and slide in), with every button on it, the
+// close button too, inside the window.
+TEST(HudLayout, TheOpenShopAndItsCloseButtonStayInsideTheWindow) {
+  for (glm::ivec2 screen : kShapes) {
+    auto tw = livingRoom(screen);
+    const std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    for (void (mp::GameRoot::*page)() : {&mp::GameRoot::GoToFoodShop, &mp::GameRoot::GoToStoneShop}) {
+      (mp::GameRoot::inst->*page)();
+      tw->wait(1.0);
+      for (const char* part : {"Shopping/Left", "Shopping/Right", "Shopping/Right/Close"}) {
+        const engine::ScreenRect r = boundsOf(*tw, {part, {part}});
+        EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= screen.x && r.max.y <= screen.y)
+            << shape << ": " << part << " " << describe(r);
+      }
+    }
   }
 }
 
