@@ -137,8 +137,10 @@ void magicreward::ShowMagicRewardNoGet(int otherid, int positionid) {
 
 void magicreward::GetIsShowReward() { isshowreward = true; }
 
-bool magicreward::turnOver() {
-  const glm::quat target = glm::angleAxis(glm::radians(kTurned), glm::vec3(0.0f, 1.0f, 0.0f));
+bool magicreward::turnOver() { return turnToward(kTurned); }
+
+bool magicreward::turnToward(float degrees) {
+  const glm::quat target = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
   glm::quat& now = object().localRotation();
   const float left = glm::degrees(glm::angle(glm::inverse(now) * target));
   if (left <= kTurnStep || std::abs(glm::dot(now, target)) > 0.999999f) {
@@ -157,6 +159,11 @@ void magicreward::glideToPlace() {
 }
 
 void magicreward::update() {
+  if (turningBack_) {
+    // The second half of the turn: the face, shown edge-on, widens to the front.
+    if (turnToward(0.0f)) turningBack_ = false;
+    return;
+  }
   if (isgetreward) return;
   glm::vec3& at = object().localPosition();
   if (isopenreward) {
@@ -185,7 +192,7 @@ void magicreward::update() {
 void magicreward::open_magic_reward() {
   GameRoot& r = requireGameRoot(world());
   Anima->setEnabled(false);
-  object().localRotation() = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  turningBack_ = true;
   object().localScale() = glm::vec3(kWonScale, kWonScale, 1.0f);
   OpenBg->setActive(true);
   r.Got_Prop_Buffer().clear();
@@ -211,7 +218,7 @@ void magicreward::open_magic_reward() {
 
 void magicreward::open_other_reward() {
   Anima->setEnabled(false);
-  object().localRotation() = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  turningBack_ = true;
   OpenBg->setActive(true);
   CloseIconTT();
 }

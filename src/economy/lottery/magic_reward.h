@@ -1,6 +1,7 @@
 // One card of the magic lottery ("prop_item_"): dealt face up with its reward, turned face
 // down by its animator; the tapped card goes to the middle and turns over to show the won
-// reward, then the two others turn and show the rewards that were not won.
+// reward, then the two others turn and show the rewards that were not won. A turn narrows
+// the back to edge-on, swaps in the face there and widens it again.
 #pragma once
 #include <glm/vec3.hpp>
 
@@ -62,9 +63,12 @@ class magicreward : public engine::Component {
   void showReward(int index);
   // Turns toward a quarter turn about the vertical axis; true once there.
   bool turnOver();
+  // Turns toward that many degrees about the vertical axis, 4 a frame; true once there.
+  bool turnToward(float degrees);
   // While dealt, the card glides from where it was made to its place in the row.
   void glideToPlace();
   bool bound_ = false;
+  bool turningBack_ = false;  // the face is shown and turning to the front
 };
 
 }  // namespace mp

@@ -3,6 +3,7 @@
 // shown again, and a level group the tables left short.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "core/saved_state/saved_keys.h"
 #include "economy/lottery/magic_reward.h"
 #include "engine/core/clock.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "support/test_house.h"
 
@@ -147,6 +149,36 @@ TEST(Lottery, TheWonCardGoesToTheMiddleAndTheOthersShowTheRest) {
   EXPECT_TRUE(h.tw.at("Canvas/MagicCat/Btn").activeSelf());
   EXPECT_FALSE(h.tw.at("Canvas/MagicCat/Close").activeSelf());
   EXPECT_TRUE(h.tw.host().received("trackEvent"));
+}
+
+// The won card's turn is seen on the screen: the back narrows to edge-on, the face is
+// swapped in there and widens again to the won card's size.
+TEST(Lottery, TheWonCardNarrowsToEdgeOnAndItsFaceWidensAgain) {
+  TestHouse h({}, {}, [](TestHouse& t) { dealThirtyGold(t.prefs()); });
+  h.stillRates();
+  h.tw.click("Canvas/MainUI/cointool/magic");
+  h.tw.wait(2.2);
+  engine::Object& won = h.tw.at(kCard + std::string("1"));  // the middle card turns where it stands
+  const float full = engine::screenRect(won).size().x;
+  h.tw.click(won.path());
+  float narrowestBack = full, firstFace = -1.0f, lastFace = 0.0f;
+  bool widening = true;
+  for (int frame = 0; frame < 120; ++frame) {
+    h.tw.frames(1);
+    const float width = engine::screenRect(won).size().x;
+    if (!card(h, 1).OpenBg->activeSelf()) {
+      narrowestBack = std::min(narrowestBack, width);
+    } else {
+      if (firstFace < 0.0f) firstFace = width;
+      widening = widening && width >= lastFace - 0.01f;
+      lastFace = width;
+    }
+  }
+  EXPECT_LT(narrowestBack, full * 0.2f) << "the back turns edge-on";
+  ASSERT_GE(firstFace, 0.0f) << "the face never showed";
+  EXPECT_LT(firstFace, full * 0.2f) << "the face appears edge-on, not at once";
+  EXPECT_TRUE(widening);
+  EXPECT_NEAR(lastFace, full * 1.2f, 0.5f) << "the won card ends face on at its won size";
 }
 
 TEST(Lottery, ThePrizeIsTakenOnceOrDoubledAfterTheVideo) {
