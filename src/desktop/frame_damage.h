@@ -52,9 +52,12 @@ bool sameScene(const engine::DrawList& a, const engine::DrawList& b);
 class FrameDamage {
  public:
   // A shape that only moved less than this many pixels since it was last drawn (a
-  // breathing kitten between two frames) is drawn again only once the shifts add up to
-  // it, or when something beside it is drawn anyway: no one sees a quarter of a pixel.
-  static constexpr float kStillShift = 0.25f;
+  // breathing kitten, a bobbing gift box between two frames) is drawn again only once the
+  // shifts add up to it, or when something beside it is drawn anyway. An edge moved by
+  // less than half a pixel changes the pixels along it by a shade or two, and a slow
+  // movement drawn in half-pixel steps looks no less smooth; each shape drawn again costs
+  // a software renderer its every triangle four times over.
+  static constexpr float kStillShift = 0.5f;
 
   // The parts of the screen to draw again for `list`, whose meshes land at `boxes` (one
   // per mesh): everything on the first frame, after forget(), when the screen, the window,

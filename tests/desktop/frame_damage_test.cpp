@@ -150,8 +150,8 @@ TEST(FrameDamageTest, AMovingViewIsTwoMovesInARowAndItsEndDrawsTheFrameWholeAgai
   EXPECT_FALSE(damage.moving()) << "a lost picture is no move";
 }
 
-// Here a unit at the box's distance is about 17 pixels: a step of 0.005 is a twelfth of one.
-const float kTinyStep = 0.005f;
+// Here a unit at the box's distance is about 17 pixels: a step of 0.01 is a sixth of one.
+const float kTinyStep = 0.01f;
 const std::vector<desktop::MeshBounds> kUnitBox{{glm::vec3(-0.5f), glm::vec3(0.5f)}};
 
 TEST(FrameDamageTest, ShiftsTooSmallToSeeWaitUntilTheyAddUp) {
@@ -163,7 +163,7 @@ TEST(FrameDamageTest, ShiftsTooSmallToSeeWaitUntilTheyAddUp) {
     list = house(step * kTinyStep);
     if (!damage.update(list, boxes(list), kScreen, kUnitBox).empty()) drawnAfter = step;
   }
-  EXPECT_EQ(drawnAfter, 3) << "a quarter of a pixel is three steps from where it was drawn";
+  EXPECT_EQ(drawnAfter, 3) << "half a pixel is three steps from where it was drawn";
   list = house(4 * kTinyStep);
   EXPECT_TRUE(damage.update(list, boxes(list), kScreen, kUnitBox).empty()) << "counted from the new drawing";
   auto recoloured = house(5 * kTinyStep);
@@ -188,7 +188,7 @@ TEST(FrameDamageTest, AWaitingShiftIsDrawnWithWhatIsDrawnOverIt) {
   nudged.ui[0].vertices[0].color = {0, 0, 1, 1};
   desktop::Damage got = damage.update(nudged, boxes(nudged), kScreen, bounds);
   EXPECT_TRUE(inside(span(got), boxes(nudged)[0])) << "the box is drawn as it is now";
-  // It was drawn at two steps, so one step more is under a quarter of a pixel from it.
+  // It was drawn at two steps, so one step more is under half a pixel from it.
   auto further = nudged;
   further.meshes[0].model = glm::translate(nudged.meshes[0].model, glm::vec3(kTinyStep, 0, 0));
   EXPECT_TRUE(damage.update(further, boxes(further), kScreen, bounds).empty());
