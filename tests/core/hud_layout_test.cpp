@@ -5,6 +5,7 @@
 // layout and the camera, not from pixels.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -194,8 +195,10 @@ TEST(HudLayout, TheOpenShopAndItsCloseButtonStayInsideTheWindow) {
   for (glm::ivec2 screen : kShapes) {
     auto tw = livingRoom(screen);
     const std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
-    for (void (mp::GameRoot::*page)() : {&mp::GameRoot::GoToFoodShop, &mp::GameRoot::GoToStoneShop}) {
-      (mp::GameRoot::inst->*page)();
+    // Through the root itself: the pages belong to one of its parts.
+    for (const std::function<void()>& open : std::vector<std::function<void()>>{
+             [] { mp::GameRoot::inst->GoToFoodShop(); }, [] { mp::GameRoot::inst->GoToStoneShop(); }}) {
+      open();
       tw->wait(1.0);
       for (const char* part : {"Shopping/Left", "Shopping/Right", "Shopping/Right/Close"}) {
         const engine::ScreenRect r = boundsOf(*tw, {part, {part}});
