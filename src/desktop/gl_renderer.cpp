@@ -391,10 +391,7 @@ void GlRenderer::place(const engine::DrawList& list, glm::ivec2 size) {
     // Screen pixels to a world unit where it stands, for its level of detail.
     float w = (viewProj * m.model[3]).w;
     float pixelsPerUnit = w > 1e-4f ? list.camera.projection[1][1] * 0.5f * static_cast<float>(size.y) / w : 1e6f;
-    ShapeKey key = shapeKeyOnScreen(m.shape, scale, pixelsPerUnit);
-    // A faint shape (the kitten's shadow) shows no corners on its outline.
-    if (m.color.a < 0.3f && m.shape.mesh != "roundbox") key.fine = false;
-    const Mesh& shape = mesh(key);
+    const Mesh& shape = mesh(shapeKeyOnScreen(m.shape, scale, pixelsPerUnit));
     placed_.push_back(&shape);
     bounds_.push_back({shape.lo, shape.hi});
     boxes_.push_back(shape.count > 0 && list.camera.found ? meshOnScreen(viewProj, m.model, shape.lo, shape.hi, size)
