@@ -3,6 +3,8 @@
 #include "wardrobe/fitting_room.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "cat/cat_controller.h"
@@ -32,6 +34,11 @@ namespace {
 constexpr const char* kEntryTemplate = "FitRoom/Cloth";
 constexpr const char* kModel = "cat_model";
 constexpr int kFittingRoomPanel = 9;
+// The stage camera's field of view, the height of the kitten's middle above its feet, and
+// where across the window (a share of its width from the left) the kitten stands.
+constexpr float kStageFieldOfView = 29.0f;
+constexpr float kKittenMiddle = 0.95f;
+constexpr float kKittenAcross = 0.21f;
 // The list drops in from this height at this speed, so it lands in about a second.
 constexpr float kSlideFrom = 2000.0f;
 constexpr float kSlideSpeed = 2000.0f;
@@ -230,8 +237,20 @@ void FittingRoom::cameraToStage() {
   cameraPosition_ = cam.position();
   cameraRotation_ = cam.rotation();
   cameraFieldOfView_ = camera.fieldOfView;
-  cam.setPosition(FitView->position());
+  camera.fieldOfView = kStageFieldOfView;
   cam.setRotation(FitView->rotation());
+  // The panel covers the window from a little left of its middle: the camera slides along
+  // its right until the kitten stands in the middle of the part left free, whatever the
+  // window's shape, from its place in front of the kitten.
+  const glm::vec2 screen = glm::vec2(world().screenSize());
+  const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
+  const glm::vec3 right = FitView->rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+  const glm::vec3 forward = FitView->rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+  const glm::vec3 kitten = FitCat->position() + glm::vec3(0.0f, kKittenMiddle, 0.0f);
+  const glm::vec3 toKitten = kitten - FitView->position();
+  const float halfWidth = glm::dot(toKitten, forward) * std::tan(glm::radians(kStageFieldOfView) / 2.0f) * aspect;
+  const float across = glm::dot(toKitten, right) - (2.0f * kKittenAcross - 1.0f) * halfWidth;
+  cam.setPosition(FitView->position() + right * across);
 }
 
 void FittingRoom::cameraBack() {

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "economy/floating_labels.h"
@@ -15,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "support/test_house.h"
 #include "wardrobe/cat_clothes.h"
@@ -31,10 +33,12 @@ constexpr const char* kHouseModel = "MainGame/AllGameObject/Cat/cat_model/";
 
 class FittingRoomTest : public ::testing::Test {
  protected:
-  void open(SavedGame game = {}, const TestHouse::Hook& beforeLoad = {}, engine::PrefsStore* store = nullptr) {
+  void open(SavedGame game = {}, const TestHouse::Hook& beforeLoad = {}, engine::PrefsStore* store = nullptr,
+            glm::ivec2 screen = {1920, 1080}) {
     house.reset();
     testing_support::TestWorldOptions o;
     o.prefs = store;
+    o.screen = screen;
     house = std::make_unique<TestHouse>(game, o, beforeLoad);
   }
   engine::PrefsStore& prefs() { return house->prefs(); }
@@ -74,7 +78,7 @@ TEST_F(FittingRoomTest, OpeningShowsTheStageAndTheListsAndClosingGivesTheHouseBa
   EXPECT_TRUE(active("MainGame/Fit"));
   EXPECT_EQ(house->cat().CatStateAnima, 103);
   EXPECT_FALSE(house->root().isLockAction());
-  EXPECT_TRUE(engine::samePosition(camera.position(), house->tw.at("MainGame/Fit/FitView").position()));
+  EXPECT_TRUE(engine::sameRotation(camera.rotation(), house->tw.at("MainGame/Fit/FitView").rotation()));
   // The wardrobe's hint goes for good.
   EXPECT_FALSE(house->tw.at("MainGame/AllGameObject/sleep_room/woshi/woshi_yigui01/yiguitt").activeSelf());
   EXPECT_EQ(prefs().getInt("cat1_yigui_tt"), 1);
@@ -112,6 +116,36 @@ TEST_F(FittingRoomTest, OpeningShowsTheStageAndTheListsAndClosingGivesTheHouseBa
   show();
   EXPECT_EQ(room().all_hat.size(), 6u);
   EXPECT_EQ(house->tw.at("Canvas/Fitting Room/card/ClothMove/hat/Viewport/Content").childCount(), 6u);
+}
+
+// The whole stage kitten shows beside the panel on every window shape: each of its parts
+// lies in front of the camera, inside the window and left of the panel's card.
+TEST_F(FittingRoomTest, TheStageKittenShowsWholeBesideThePanel) {
+  for (glm::ivec2 screen : {glm::ivec2{1024, 768}, {1600, 1200}, {1680, 1050}, {1280, 720}, {2560, 1080}}) {
+    open({}, {}, nullptr, screen);
+    show();
+    const std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    const engine::Camera* camera = engine::Camera::main(house->tw.world());
+    ASSERT_NE(camera, nullptr);
+    const float cardLeft = engine::screenRect(house->tw.at("Canvas/Fitting Room/card")).min.x;
+    const float margin = screen.x * 0.02f;
+    int parts = 0;
+    std::function<void(const engine::Object&)> check = [&](const engine::Object& o) {
+      if (!o.activeInHierarchy()) return;
+      if (o.get<engine::MeshRenderer>()) {
+        ++parts;
+        const glm::vec3 p = camera->worldToScreenPoint(o.position(), glm::vec2(screen));
+        EXPECT_GT(p.z, 0.0f) << shape << ": " << o.path() << " is behind the camera";
+        EXPECT_GE(p.x, margin) << shape << ": " << o.path() << " is cut off on the left";
+        EXPECT_LE(p.x, cardLeft - margin) << shape << ": " << o.path() << " stands under the panel";
+        EXPECT_GE(p.y, margin) << shape << ": " << o.path() << " is cut off below";
+        EXPECT_LE(p.y, screen.y - margin) << shape << ": " << o.path() << " is cut off above";
+      }
+      for (const auto& c : o.children()) check(*c);
+    };
+    check(house->tw.at("MainGame/Fit/FitCat"));
+    EXPECT_GT(parts, 5) << shape;
+  }
 }
 
 TEST_F(FittingRoomTest, ABusyKittenKeepsTheRoomShut) {
