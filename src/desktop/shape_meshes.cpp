@@ -104,10 +104,10 @@ void lathe(ShapeMesh& m, const std::vector<glm::vec2>& profile, const std::vecto
   gridIndices(m, base, sides, rows - 1);
 }
 
-ShapeMesh sphere(bool fine, bool tiny, bool upperHalf) {
+ShapeMesh sphere(bool fine, bool tiny, bool flat, bool upperHalf) {
   ShapeMesh m;
   std::vector<glm::vec2> p, n;
-  const int rings = fine ? 14 : tiny ? 6 : 8;
+  const int rings = flat ? 4 : fine ? 14 : tiny ? 6 : 8;
   const int last = upperHalf ? rings / 2 : rings;
   for (int i = 0; i <= last; ++i) {
     float t = kPi * i / rings;  // from the top down
@@ -246,8 +246,8 @@ ShapeMesh shapeFor(const ShapeKey& key) {
                                                 : roundBox(key.relativeRound, key.bendSteps > 0 ? key.bendSteps
                                                                               : key.fine        ? 3
                                                                                                 : 1);
-  if (name == "sphere") return sphere(key.fine, key.tiny, false);
-  if (name == "hemisphere") return sphere(key.fine, key.tiny, true);
+  if (name == "sphere") return sphere(key.fine, key.tiny, key.flat, false);
+  if (name == "hemisphere") return sphere(key.fine, key.tiny, key.flat, true);
   if (name == "cylinder") return cylinder(key.relativeRound.x, key.relativeRound.y, key.fine);
   if (name == "cone") return cone(key.shape.top, key.fine);
   if (name == "capsule") return capsule(key.fine, key.tiny);
@@ -268,13 +268,13 @@ std::string ShapeKey::text() const {
                 : tiny ? 2
                        : 0,
                 bendSteps);
-  return buf;
+  return flat ? std::string(buf) + "/flat" : std::string(buf);
 }
 
 bool ShapeKey::operator<(const ShapeKey& o) const {
   auto fields = [](const ShapeKey& k) {
     return std::tie(k.shape.mesh, k.relativeRound.x, k.relativeRound.y, k.relativeRound.z, k.shape.thickness,
-                    k.shape.top, k.fine, k.tiny, k.bendSteps);
+                    k.shape.top, k.fine, k.tiny, k.flat, k.bendSteps);
   };
   return fields(*this) < fields(o);
 }
@@ -315,6 +315,9 @@ ShapeKey shapeKeyOnScreen(const engine::MeshShape& shape, glm::vec3 scale, float
   // a pixel too; the kitten's eyes, nose and paws are that small.
   key.tiny = !fine && (shape.mesh == "sphere" || shape.mesh == "hemisphere" || shape.mesh == "capsule") &&
              largest * pixelsPerUnit < 18.0f;
+  // Seen from above, a sphere squashed to a fifth of its width is its outline: its sides
+  // keep it round, and four rings shape what little shows of its height.
+  key.flat = shape.mesh == "sphere" && scale.y < 0.2f * std::max(scale.x, scale.z);
   if (shape.mesh == "roundbox") {
     // Each face takes an eighth of a turn of every bend: in one step it strays from a
     // bend of radius r by 0.076 r, in two by 0.019 r, in three by 0.009 r. The widest bend

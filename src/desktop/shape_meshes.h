@@ -30,6 +30,8 @@ struct ShapeKey {
   bool fine = true;
   // sphere and capsule: fewer sides still, for a part a dozen pixels across (an eye).
   bool tiny = false;
+  // sphere: squashed flat (a shadow on the floor), so few rings from pole to pole show.
+  bool flat = false;
   int bendSteps = 0;  // roundbox: steps round each face's share of a bend; 0: by `fine`
   std::string text() const;
   // For a map of the meshes made: keys compare without being written out as text.

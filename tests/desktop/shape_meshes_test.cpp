@@ -39,6 +39,14 @@ TEST(ShapeMeshesTest, RoundPartsAreFineOnlyWhereTheDetailShows) {
   EXPECT_FALSE(paw.tiny);
   EXPECT_LT(desktop::makeShape(eye).indices.size(), desktop::makeShape(paw).indices.size());
   EXPECT_NE(eye.text(), paw.text()) << "each its own mesh";
+  // A shadow is a sphere squashed flat: round in outline, with few rings from top to bottom.
+  desktop::ShapeKey shadow = desktop::shapeKeyOnScreen(shape("sphere"), {0.8f, 0.05f, 0.5f}, 200);
+  desktop::ShapeKey ball = desktop::shapeKeyOnScreen(shape("sphere"), {0.8f, 0.8f, 0.8f}, 200);
+  EXPECT_TRUE(shadow.flat);
+  EXPECT_FALSE(ball.flat);
+  EXPECT_TRUE(shadow.fine) << "as many sides round as a ball of its width";
+  EXPECT_LT(desktop::makeShape(shadow).indices.size() * 2, desktop::makeShape(ball).indices.size());
+  EXPECT_NE(shadow < ball, ball < shadow) << "each its own mesh";
 }
 
 TEST(ShapeMeshesTest, ABoxTakesAsFewStepsRoundItsBendsAsKeepThemRound) {
