@@ -209,6 +209,18 @@ TEST(HudLayout, TheOpenShopAndItsCloseButtonStayInsideTheWindow) {
   }
 }
 
+// The rooms' own buttons (the gift box's countdown, the potions, the wardrobe) are drawn
+// before the panels and so under them: an open panel hides them and takes the clicks.
+TEST(HudLayout, TheRoomsButtonsLieUnderEveryPanel) {
+  auto tw = livingRoom({1280, 720});
+  for (const char* room : {"livingroom", "sleeproom", "playroom", "batheroom"}) {
+    int roomAt = tw->at(std::string("Canvas/") + room).siblingIndex();
+    for (const char* panel : {"TimeReward", "MagicCat", "Task", "Setting", "Shopping", "Fitting Room", "SignReward",
+                              "Discount", "UnlockHint", "Rate", "SpecialOffer", "GotShow", "Hint"})
+      EXPECT_LT(roomAt, tw->at(std::string("Canvas/") + panel).siblingIndex()) << room << " over " << panel;
+  }
+}
+
 TEST(HudLayout, OpenPanelsStayInsideTheWindow) {
   for (glm::ivec2 screen : kShapes) {
     auto tw = kitchen(screen);
