@@ -154,9 +154,10 @@ class GlRenderer : public engine::Renderer {
   // frame, kept so a frame draws only what changed.
   Target camera_, smooth_, frame_;
   // A moving view's house is smoothed at this share of the screen's size, then stretched:
-  // soft edges cost a software renderer per sample, and this keeps them at half the
-  // samples while the view moves. At rest the frame is drawn sharp again.
-  static constexpr float kMovingScale = 0.72f;
+  // soft edges cost a software renderer per sample, and this keeps them at under two
+  // fifths of the samples while the view moves, so a turn between rooms keeps 60 frames a
+  // second on eight renderer threads. At rest the frame is drawn sharp again.
+  static constexpr float kMovingScale = 0.62f;
   Target movingSmooth_, movingResolved_;
   FrameDamage damage_;
   // The still shapes of the house at rest, colour and depth, as many samples as smooth_.
