@@ -674,17 +674,18 @@ void GlRenderer::present(const Damage* areas) {
 
 namespace {
 
-// The window's picture as rows from the top, opaque as the window shows it.
-engine::PixelImage readWindowBuffer(GLenum buffer, glm::ivec2 size) {
+// A picture of `framebuffer` as rows from the top, opaque as the window shows it.
+engine::PixelImage readPicture(GLuint framebuffer, GLenum buffer, glm::ivec2 size) {
   engine::PixelImage img;
   img.width = size.x;
   img.height = size.y;
   img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
   std::vector<uint8_t> raw(img.rgba.size());
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glReadBuffer(buffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   size_t row = static_cast<size_t>(img.width) * 4;
   for (int y = 0; y < img.height; ++y) {
     std::copy_n(&raw[(img.height - 1 - y) * row], row, &img.rgba[y * row]);
@@ -712,7 +713,7 @@ engine::PixelImage GlRenderer::readScreen() {
     throw engine::EngineError("no frame has been drawn yet to read");
   // The window's back picture may be an older frame, or hold only what changed last.
   present(nullptr);
-  return readWindowBuffer(GL_BACK, lastWindow_);
+  return readPicture(0, GL_BACK, lastWindow_);
 }
 
 std::string GlRenderer::checkFrame(const engine::PixelImage& shown) {
@@ -747,22 +748,7 @@ engine::PixelImage GlRenderer::renderCamera(engine::Object& camera, int width, i
   glViewport(0, 0, width, height);
   place(list, {width, height});
   drawMeshesSmooth(list, {width, height}, camera_.fbo, {ScreenBox{{0, 0}, {width, height}}});
-  glBindFramebuffer(GL_FRAMEBUFFER, camera_.fbo);
-  engine::PixelImage img;
-  img.width = width;
-  img.height = height;
-  std::vector<uint8_t> raw(static_cast<size_t>(width) * height * 4);
-  img.rgba.resize(raw.size());
-  glReadBuffer(GL_COLOR_ATTACHMENT0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  size_t row = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height; ++y) {
-    std::copy_n(&raw[(height - 1 - y) * row], row, &img.rgba[y * row]);
-    for (size_t x = 0; x < row; x += 4) img.rgba[y * row + x + 3] = 255;
-  }
-  return img;
+  return readPicture(camera_.fbo, GL_COLOR_ATTACHMENT0, {width, height});
 }
 
 }  // namespace desktop
