@@ -159,29 +159,32 @@ bool GlRenderer::prepareTarget(Target& t, glm::ivec2 size, int samples) {
 }
 
 void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, const Damage& areas,
-                                  bool still) {
+                                  bool still, glm::ivec2 origin) {
   if (samples_ > 1 && !prepareTarget(smooth_, size, samples_)) {
     engine::logWarning("soft edges with " + std::to_string(samples_) +
                        " samples cannot be drawn on this graphics driver; edges stay sharp");
     samples_ = 0;
   }
+  // Sharp edges are drawn on a plain picture of the same kind: the picture they end on
+  // may be the window's, which has no depth of its own to spare.
+  if (samples_ < 2 && !prepareTarget(smooth_, size, 0))
+    throw engine::EngineError("the picture of the house cannot be made on this graphics driver");
   // Only the areas are cleared and drawn; the rest of the picture stays as it was. All of
   // them are drawn before any is resolved: each change of target makes a software
   // renderer finish its work and wake its threads again.
   glEnable(GL_SCISSOR_TEST);
-  GLuint target = samples_ < 2 ? resolved : smooth_.fbo;
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glBindFramebuffer(GL_FRAMEBUFFER, smooth_.fbo);
   if (still) {
     // The still shapes come back as they were drawn, depth and all, in every area first;
     // the rest is drawn over them as the frame has it.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smooth_.fbo);
     for (const ScreenBox& area : areas) {
       glScissor(area.lo.x, area.lo.y, area.hi.x - area.lo.x, area.hi.y - area.lo.y);
       glBlitFramebuffer(area.lo.x, area.lo.y, area.hi.x, area.hi.y, area.lo.x, area.lo.y, area.hi.x, area.hi.y,
                         GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_FRAMEBUFFER, smooth_.fbo);
   }
   for (const ScreenBox& area : areas) {
     area_ = area;
@@ -189,13 +192,11 @@ void GlRenderer::drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size,
     drawMeshes(list, size, still ? Pick::Others : Pick::All);
   }
   glDisable(GL_SCISSOR_TEST);
-  if (samples_ >= 2) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, smooth_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
-    for (const ScreenBox& area : areas)
-      glBlitFramebuffer(area.lo.x, area.lo.y, area.hi.x, area.hi.y, area.lo.x, area.lo.y, area.hi.x, area.hi.y,
-                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, smooth_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+  for (const ScreenBox& area : areas)
+    glBlitFramebuffer(area.lo.x, area.lo.y, area.hi.x, area.hi.y, origin.x + area.lo.x, origin.y + area.lo.y,
+                      origin.x + area.hi.x, origin.y + area.hi.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, resolved);
 }
 
@@ -488,7 +489,8 @@ void GlRenderer::drawMeshes(const engine::DrawList& list, glm::ivec2 target, Pic
   glBindVertexArray(0);
 }
 
-void GlRenderer::drawInterface(const engine::DrawList& list, const Damage& areas) {
+void GlRenderer::drawInterface(const engine::DrawList& list, const Damage& areas, glm::ivec2 origin) {
+  glViewport(origin.x, origin.y, list.screen.x, list.screen.y);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -545,7 +547,7 @@ void GlRenderer::drawInterface(const engine::DrawList& list, const Damage& areas
       }
       if (cut.empty()) continue;
       glEnable(GL_SCISSOR_TEST);
-      glScissor(cut.lo.x, cut.lo.y, cut.hi.x - cut.lo.x, cut.hi.y - cut.lo.y);
+      glScissor(origin.x + cut.lo.x, origin.y + cut.lo.y, cut.hi.x - cut.lo.x, cut.hi.y - cut.lo.y);
       if (!bound) {
         bindBatchTexture(b.texture, uMode);
         bound = true;
@@ -595,19 +597,44 @@ void GlRenderer::drawFrame(const engine::DrawList& list) {
   place(list, list.screen);
   if (wholeFrames_) damage_.forget(true);
   Damage damage = damage_.update(list, boxes_, window, bounds_);
-  if (!(frame_.fbo && frame_.size == list.screen)) {
-    if (!prepareTarget(frame_, list.screen, 0))
+  if (frameSize_ != list.screen || (!partialFrames_ && !(frame_.fbo && frame_.size == list.screen))) {
+    if (!partialFrames_ && !prepareTarget(frame_, list.screen, 0))
       throw engine::EngineError("the picture of the frame cannot be made on this graphics driver");
     damage = {ScreenBox{{0, 0}, list.screen}};
+    frameSize_ = list.screen;
   }
   skipped_ = damage.empty();
   if (skipped_) return;
-  bool moved = damage_.moving() && samples_ >= 2 && drawMoving(list);
-  if (!moved) drawMeshesSmooth(list, list.screen, frame_.fbo, damage, prepareStill(list));
-  glViewport(0, 0, list.screen.x, list.screen.y);
-  drawInterface(list, damage);
-  bool whole = moved || (damage.size() == 1 && damage[0] == ScreenBox{{0, 0}, list.screen});
-  present(whole || !partialFrames_ ? nullptr : &damage);
+  // A window that keeps its back picture is drawn on directly; otherwise the frame is
+  // kept in a picture of its own and put on the window whole each time.
+  const GLuint frame = partialFrames_ ? 0 : frame_.fbo;
+  const glm::ivec2 origin = partialFrames_ ? offset_ : glm::ivec2(0);
+  bool whole = damage.size() == 1 && damage[0] == ScreenBox{{0, 0}, list.screen};
+  if (partialFrames_ && whole && window != list.screen) {
+    // The bars beside the band, drawn once with each whole frame.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
+    glClearColor(0.16f, 0.12f, 0.14f, 1.0f);  // the bars: a soft dark ink
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  // The first frame drawn on the window's picture is checked: a driver whose window picture
+  // is of another kind than the house's refuses the copy onto it.
+  const bool firstOnWindow = partialFrames_ && !drawnOnWindow_;
+  if (firstOnWindow) glGetError();  // what earlier calls left is not this frame's to judge
+  bool moved = damage_.moving() && samples_ >= 2 && drawMoving(list, frame, origin);
+  if (!moved) drawMeshesSmooth(list, list.screen, frame, damage, prepareStill(list), origin);
+  if (firstOnWindow) {
+    drawnOnWindow_ = true;
+    if (GLenum error = glGetError(); error != GL_NO_ERROR) {
+      engine::logWarning("the house cannot be drawn on the window's own picture on this graphics driver (GL error " +
+                         std::to_string(error) + "); each frame is drawn whole and swapped");
+      setPartialFrames(false);
+      drawFrame(list);
+      return;
+    }
+  }
+  drawInterface(list, damage, origin);
+  present(whole || moved ? nullptr : &damage);
 }
 
 bool GlRenderer::prepareStill(const engine::DrawList& list) {
@@ -624,7 +651,7 @@ bool GlRenderer::prepareStill(const engine::DrawList& list) {
   return true;
 }
 
-bool GlRenderer::drawMoving(const engine::DrawList& list) {
+bool GlRenderer::drawMoving(const engine::DrawList& list, GLuint frame, glm::ivec2 origin) {
   glm::ivec2 small = glm::max(glm::ivec2(glm::round(glm::vec2(list.screen) * kMovingScale)), glm::ivec2(1));
   if (!prepareTarget(movingSmooth_, small, samples_) || !prepareTarget(movingResolved_, small, 0)) {
     releaseTarget(movingSmooth_);
@@ -639,29 +666,31 @@ bool GlRenderer::drawMoving(const engine::DrawList& list) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, movingResolved_.fbo);
   glBlitFramebuffer(0, 0, small.x, small.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, movingResolved_.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.fbo);
-  glBlitFramebuffer(0, 0, small.x, small.y, 0, 0, list.screen.x, list.screen.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame);
+  glBlitFramebuffer(0, 0, small.x, small.y, origin.x, origin.y, origin.x + list.screen.x, origin.y + list.screen.y,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
   return true;
 }
 
 void GlRenderer::present(const Damage* areas) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
   shown_.clear();
-  if (areas) {
-    // Only what changed goes to the window's picture; the window shows the rest already.
+  if (partialFrames_) {
+    // The frame was drawn on the window's back picture itself; the window is told which
+    // rectangles of it to show, all of it (bars and all) for a whole frame.
+    if (!areas) {
+      shown_.push_back({{0, 0}, lastWindow_});
+      return;
+    }
     for (ScreenBox a : *areas) {
       a.lo = glm::max(a.lo, glm::ivec2(0));
-      a.hi = glm::min(a.hi, frame_.size);
-      if (a.empty()) continue;
-      glBlitFramebuffer(a.lo.x, a.lo.y, a.hi.x, a.hi.y, offset_.x + a.lo.x, offset_.y + a.lo.y, offset_.x + a.hi.x,
-                        offset_.y + a.hi.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      shown_.push_back({a.lo + offset_, a.hi + offset_});
+      a.hi = glm::min(a.hi, frameSize_);
+      if (!a.empty()) shown_.push_back({a.lo + offset_, a.hi + offset_});
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return;
   }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
   if (lastWindow_ != frame_.size) {
     glViewport(0, 0, lastWindow_.x, lastWindow_.y);
     glClearColor(0.16f, 0.12f, 0.14f, 1.0f);  // the bars: a soft dark ink
@@ -709,10 +738,11 @@ size_t differingPixels(const engine::PixelImage& a, const engine::PixelImage& b)
 }  // namespace
 
 engine::PixelImage GlRenderer::readScreen() {
-  if (lastWindow_.x <= 0 || lastWindow_.y <= 0 || !frame_.fbo)
+  if (lastWindow_.x <= 0 || lastWindow_.y <= 0 || frameSize_.x <= 0)
     throw engine::EngineError("no frame has been drawn yet to read");
-  // The window's back picture may be an older frame, or hold only what changed last.
-  present(nullptr);
+  // A window that swaps may hold an older frame on its back picture: the kept frame goes
+  // there first. One that is drawn on directly holds the frame already.
+  if (!partialFrames_) present(nullptr);
   return readPicture(0, GL_BACK, lastWindow_);
 }
 

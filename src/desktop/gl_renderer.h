@@ -54,11 +54,18 @@ class GlRenderer : public engine::Renderer {
     damage_.forget();
     stillLayer_.forget();
   }
-  // With `on`, a frame puts only what changed on the window's back picture, for a window
-  // that shows rectangles of it (see partial_present.h); off, every frame puts all of it.
-  void setPartialFrames(bool on) { partialFrames_ = on; }
-  // The rectangles of the window (pixels, origin bottom left) the last frame drawn put on
-  // the window's back picture; empty when it put all of it there.
+  // With `on`, the window keeps its back picture from frame to frame and shows rectangles
+  // of it (see partial_present.h): each frame is drawn on it directly, only what changed.
+  // Off, the window swaps, and each frame is kept in a picture of its own and put on the
+  // window whole.
+  void setPartialFrames(bool on) {
+    partialFrames_ = on;
+    redrawAll();
+  }
+  // False once the driver refused to draw on the window's picture: the window must swap.
+  bool partialFrames() const { return partialFrames_; }
+  // The rectangles of the window's back picture (pixels, origin bottom left) the last
+  // frame changed, with partial frames; empty without them.
   const Damage& shownAreas() const { return shown_; }
 
  private:
@@ -99,20 +106,22 @@ class GlRenderer : public engine::Renderer {
   // The house into `resolved` inside `areas` only, through the multisampled target when
   // soft edges are on. Needs place() first.
   // With `still`, each area starts from the still layer's picture rather than a clear one.
+  // The areas land on `resolved` at `origin` (where the game's band lies on the window's
+  // own picture; nothing for any other).
   void drawMeshesSmooth(const engine::DrawList& list, glm::ivec2 size, GLuint resolved, const Damage& areas,
-                        bool still = false);
+                        bool still = false, glm::ivec2 origin = glm::ivec2(0));
   // The house of a frame of a moving view, smoothed on a smaller picture and stretched
-  // over the frame; false when the driver cannot make that picture (the frame is then
-  // drawn as any other).
-  bool drawMoving(const engine::DrawList& list);
-  // Puts the finished frame on the window's back picture: the areas given, or all of it
-  // with the bars beside it.
+  // over the frame (`frame`, at `origin`); false when the driver cannot make that picture
+  // (the frame is then drawn as any other).
+  bool drawMoving(const engine::DrawList& list, GLuint frame, glm::ivec2 origin);
+  // Finishes the frame: says which areas of the window's back picture to show (`areas`,
+  // or all of it), and for a window that swaps puts the kept frame there with the bars.
   void present(const Damage* areas);
   // Makes `t` the size and sample count asked for; false when the driver cannot.
   bool prepareTarget(Target& t, glm::ivec2 size, int samples);
   void releaseTarget(Target& t);
   const Mesh& mesh(const ShapeKey& key);
-  void drawInterface(const engine::DrawList& list, const Damage& areas);
+  void drawInterface(const engine::DrawList& list, const Damage& areas, glm::ivec2 origin);
   void bindBatchTexture(const engine::UiTexture& texture, GLint uMode);
   const Texture& sprite(const std::string& name);
   // Paints the pictures a frame needs that are not painted yet (or were painted for a
@@ -164,9 +173,10 @@ class GlRenderer : public engine::Renderer {
   StillLayer stillLayer_;
   Target still_;
   Damage shown_;
-  bool partialFrames_ = false;
+  bool partialFrames_ = false, drawnOnWindow_ = false;
   bool skipped_ = false, wholeFrames_ = false;
-  glm::ivec2 offset_{0};  // where the game's band lies in the window
+  glm::ivec2 offset_{0};     // where the game's band lies in the window
+  glm::ivec2 frameSize_{0};  // the size of the screen the frame so far was drawn for
   std::vector<const Mesh*> placed_;
   std::vector<ScreenBox> boxes_;
   std::vector<MeshBounds> bounds_;

@@ -12,9 +12,27 @@ namespace desktop {
 
 namespace {
 
-// Past this share of the window, copying rectangles saves little over a whole swap, and a
-// whole swap is the one a vsync paces.
+// Past this share of the window, copying the rectangles one by one saves little over
+// copying the whole window once.
 constexpr double kMostOfTheWindow = 0.5;
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// The copies' own errors, caught while they are made. The driver's picture of the window
+// is as large as the window was at its last swap, and a window resized since (the
+// player dragging its edge) may no longer fit a copy of the new size: the X server
+// refuses that copy, and Xlib's own handler would end the program.
+unsigned long firstCopy = 0;
+XErrorHandler othersHandler = nullptr;
+bool copyRefused = false;
+
+int catchCopyErrors(Display* display, XErrorEvent* e) {
+  if (e->serial >= firstCopy) {
+    copyRefused = true;
+    return 0;
+  }
+  return othersHandler ? othersHandler(display, e) : 0;
+}
+#endif
 
 }  // namespace
 
@@ -48,15 +66,31 @@ PartialPresent::PartialPresent(SDL_Window* window) {
 }
 
 bool PartialPresent::show(const Damage& areas, glm::ivec2 window) const {
-  if (!copy_ || areas.empty()) return false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (!copy_) throw engine::EngineError("the window cannot show parts of its picture");
+  auto* display = static_cast<Display*>(display_);
+  firstCopy = NextRequest(display);
+  copyRefused = false;
+  othersHandler = XSetErrorHandler(catchCopyErrors);
   double changed = 0;
   for (const ScreenBox& a : areas) changed += double(a.hi.x - a.lo.x) * double(a.hi.y - a.lo.y);
-  if (changed > kMostOfTheWindow * double(window.x) * double(window.y)) return false;
-  for (const ScreenBox& a : areas) {
-    glm::ivec2 lo = glm::max(a.lo, glm::ivec2(0)), hi = glm::min(a.hi, window);
-    if (hi.x > lo.x && hi.y > lo.y) copy_(display_, drawable_, lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+  if (changed > kMostOfTheWindow * double(window.x) * double(window.y)) {
+    copy_(display_, drawable_, 0, 0, window.x, window.y);
+  } else {
+    for (const ScreenBox& a : areas) {
+      glm::ivec2 lo = glm::max(a.lo, glm::ivec2(0)), hi = glm::min(a.hi, window);
+      if (hi.x > lo.x && hi.y > lo.y) copy_(display_, drawable_, lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    }
   }
-  return true;
+  // Waits for the copies' answers, so that a refusal is known here.
+  XSync(display, False);
+  XSetErrorHandler(othersHandler);
+  return !copyRefused;
+#else
+  (void)areas;
+  (void)window;
+  throw engine::EngineError("the window cannot show parts of its picture");
+#endif
 }
 
 }  // namespace desktop

@@ -181,7 +181,14 @@ void PlayLoop::watchStore() {
 
 void PlayLoop::drawFrame() {
   // Asked of the display once a frame: each question waits for its answer.
-  windowPixels_ = windowPixels(p_.window);
+  glm::ivec2 window = windowPixels(p_.window);
+  // A window shown in rectangles never swaps, and the driver learns the window's new size
+  // only from a swap: one is made when the size changes, and the frame is drawn whole.
+  if (p_.renderer.partialFrames() && windowPixels_.x > 0 && window != windowPixels_) {
+    SDL_GL_SwapWindow(p_.window);
+    p_.renderer.redrawAll();
+  }
+  windowPixels_ = window;
   p_.world.setScreenSize(gameArea(windowPixels_).size);
   auto t0 = Clock::now();
   engine::DrawList list = engine::buildDrawList(p_.world, p_.metrics);
@@ -195,7 +202,12 @@ void PlayLoop::drawFrame() {
 
 double PlayLoop::showFrame() {
   auto before = Clock::now();
-  if (!partial_.show(p_.renderer.shownAreas(), windowPixels_)) SDL_GL_SwapWindow(p_.window);
+  if (!p_.renderer.partialFrames()) {
+    SDL_GL_SwapWindow(p_.window);
+  } else if (!partial_.show(p_.renderer.shownAreas(), windowPixels_)) {
+    SDL_GL_SwapWindow(p_.window);
+    p_.renderer.redrawAll();
+  }
   return std::chrono::duration<double>(Clock::now() - before).count();
 }
 

@@ -1,9 +1,14 @@
 #include "desktop/test_clicks.h"
 
+#include <SDL_syswm.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <glm/common.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -62,7 +67,8 @@ std::optional<FakeWindowEvent> windowEventNamed(const std::string& name) {
     e.event = SDL_WINDOWEVENT_SHOWN;
   else if (name == "f11")
     e.key = SDLK_F11;
-  else
+  else if (char tail = 0;
+           std::sscanf(name.c_str(), "drag%dx%d%c", &e.size.x, &e.size.y, &tail) != 2 || e.size.x < 1 || e.size.y < 1)
     return std::nullopt;
   return e;
 }
@@ -81,7 +87,7 @@ std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment() {
     if (std::sscanf(item.c_str(), "%15[a-z0-9]@%lf%c", name, &at, &tail) == 2) e = windowEventNamed(name);
     if (!e) {
       engine::logError("MEADOWPURRS_WINDOW_EVENTS: \"" + item +
-                       "\" is not blur|focus|hide|show|f11@seconds; it is left out");
+                       "\" is not blur|focus|hide|show|f11|dragWxH@seconds; it is left out");
       continue;
     }
     e->at = at;
@@ -90,8 +96,49 @@ std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment() {
   return out;
 }
 
+namespace {
+
+// A player dragging the window's edge to `size`: a window manager resizes the window many
+// times a frame, at moments of its own, and the window hears of each only later. Here
+// another client of the display does it from a thread of its own, in steps that grow and
+// shrink on the way.
+void dragFromOutside(SDL_Window* window, glm::ivec2 size) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    glm::ivec2 from;
+    SDL_GetWindowSize(window, &from.x, &from.y);
+    static std::jthread dragging;
+    dragging = std::jthread([from, size, target = info.info.x11.window] {
+      Display* other = XOpenDisplay(nullptr);
+      if (!other) return;
+      constexpr int kSteps = 80;
+      for (int i = 1; i <= kSteps; ++i) {
+        glm::ivec2 at = from + (size - from) * i / kSteps;
+        if (i < kSteps) at += glm::ivec2((i * 37) % 160 - 80, (i * 53) % 120 - 60);
+        at = glm::max(at, glm::ivec2(200));
+        XResizeWindow(other, target, static_cast<unsigned>(at.x), static_cast<unsigned>(at.y));
+        XFlush(other);
+        std::this_thread::sleep_for(std::chrono::milliseconds(7));
+      }
+      XCloseDisplay(other);
+    });
+    return;
+  }
+#endif
+  SDL_SetWindowSize(window, size.x, size.y);
+}
+
+}  // namespace
+
 void pushWindowEvent(SDL_Window* window, FakeWindowEvent& w) {
   SDL_Event e{};
+  if (w.size.x > 0) {
+    dragFromOutside(window, w.size);
+    w.sent = true;
+    return;
+  }
   if (w.key) {
     e.type = SDL_KEYDOWN;
     e.key.windowID = SDL_GetWindowID(window);

@@ -165,6 +165,27 @@ TEST_F(HouseLookTest, WhatTheWindowShowsIsTheFrameDrawnWhole) {
   }
 }
 
+TEST_F(HouseLookTest, AWindowDraggedToManySizesKeepsShowingTheFrameWhole) {
+  // A player dragging the window's edge, twice: a new size every few milliseconds, larger
+  // and smaller on the way. The window keeps running, and once it rests it shows the frame
+  // drawn whole at its last size.
+  std::ofstream(dir_ / "house.txt") << "clock 2026-03-02 10:00:00\nset player_cat1 string cat1\n"
+                                       "set cat1_newplay_step int 50\nset cat1_property_level int 1\n"
+                                       "set cat1_signreward_got int 1\nset cat1_signreward_gottime string 1772452800\n"
+                                       "scene playball\nframes 30\n";
+  std::string events = "drag600x900@0.3;drag900x700@1.0";
+  ASSERT_EQ(run("--lang en --size 1280x720 --script '" + (dir_ / "house.txt").string() + "' --screenshot '" +
+                    (dir_ / "end.png").string() + "' --after 2.5",
+                "MEADOWPURRS_CHECK_FRAMES=1 MEADOWPURRS_WINDOW_EVENTS='" + events + "'"),
+            0)
+      << output;
+  engine::PixelImage end = engine::readPng(dir_ / "end.png");
+  EXPECT_EQ(end.width, 900);
+  EXPECT_EQ(end.height, 700);
+  EXPECT_EQ(output.find("error: frame check"), std::string::npos) << output;
+  EXPECT_NE(output.find("frame check: the window shows the frame drawn whole"), std::string::npos) << output;
+}
+
 TEST_F(HouseLookTest, ATallWindowShowsTheHouseInABandAndTakesClicksOnIt) {
   const glm::ivec2 window{600, 1000};
   // The band is as wide as the window and 4:3: 600 x 450, centred.
