@@ -145,9 +145,9 @@ void cap(ShapeMesh& m, float y, float r, int sides, bool up) {
 
 // A cylinder whose rims are rounded with radius rr across and ry along its height (unit
 // space), or sharp when both are zero.
-ShapeMesh cylinder(float rr, float ry, bool fine) {
+ShapeMesh cylinder(float rr, float ry, bool fine, bool wide) {
   ShapeMesh m;
-  const int sides = fine ? 24 : 12;
+  const int sides = wide ? 64 : fine ? 24 : 12;
   if (rr <= 0 || ry <= 0) {
     lathe(m, {{0.5f, 1.0f}, {0.5f, -1.0f}}, {{1, 0}, {1, 0}}, sides);
     cap(m, 1.0f, 0.5f, sides, true);
@@ -202,7 +202,7 @@ ShapeMesh capsule(bool fine, bool tiny) {
 }
 
 // A ring lying flat, 1 across, its tube `thickness` of the outer radius.
-ShapeMesh torus(float thickness, bool fine) {
+ShapeMesh torus(float thickness, bool fine, bool wide) {
   ShapeMesh m;
   const float tube = 0.5f * thickness, ring = 0.5f - tube;
   std::vector<glm::vec2> p, n;
@@ -213,7 +213,7 @@ ShapeMesh torus(float thickness, bool fine) {
     p.push_back({ring + tube * d.x, tube * d.y});
     n.push_back(d);
   }
-  lathe(m, p, n, fine ? 24 : 14);
+  lathe(m, p, n, wide ? 64 : fine ? 24 : 14);
   return m;
 }
 
@@ -248,10 +248,10 @@ ShapeMesh shapeFor(const ShapeKey& key) {
                                                                                                 : 1);
   if (name == "sphere") return sphere(key.fine, key.tiny, key.flat, false);
   if (name == "hemisphere") return sphere(key.fine, key.tiny, key.flat, true);
-  if (name == "cylinder") return cylinder(key.relativeRound.x, key.relativeRound.y, key.fine);
+  if (name == "cylinder") return cylinder(key.relativeRound.x, key.relativeRound.y, key.fine, key.wide);
   if (name == "cone") return cone(key.shape.top, key.fine);
   if (name == "capsule") return capsule(key.fine, key.tiny);
-  if (name == "torus") return torus(key.shape.thickness, key.fine);
+  if (name == "torus") return torus(key.shape.thickness, key.fine, key.wide);
   if (name == "plane") return plane();
   if (name == "star") return starPrism(key.fine);
   if (name == "heart") return heartPrism(key.fine);
@@ -268,13 +268,13 @@ std::string ShapeKey::text() const {
                 : tiny ? 2
                        : 0,
                 bendSteps);
-  return flat ? std::string(buf) + "/flat" : std::string(buf);
+  return std::string(buf) + (flat ? "/flat" : "") + (wide ? "/wide" : "");
 }
 
 bool ShapeKey::operator<(const ShapeKey& o) const {
   auto fields = [](const ShapeKey& k) {
     return std::tie(k.shape.mesh, k.relativeRound.x, k.relativeRound.y, k.relativeRound.z, k.shape.thickness,
-                    k.shape.top, k.fine, k.tiny, k.flat, k.bendSteps);
+                    k.shape.top, k.fine, k.tiny, k.flat, k.wide, k.bendSteps);
   };
   return fields(*this) < fields(o);
 }
@@ -318,6 +318,11 @@ ShapeKey shapeKeyOnScreen(const engine::MeshShape& shape, glm::vec3 scale, float
   // Seen from above, a sphere squashed to a fifth of its width is its outline: its sides
   // keep it round, and four rings shape what little shows of its height.
   key.flat = shape.mesh == "sphere" && scale.y < 0.2f * std::max(scale.x, scale.z);
+  // Twenty-four sides round a disc or a ring stray from its rim by 0.0086 of its radius: a pixel at
+  // 230 pixels across, four at the fitting room's stage. Sixty-four keep a disc of 240
+  // pixels and more within about half a pixel up to 800 pixels across.
+  key.wide = fine && (shape.mesh == "cylinder" || shape.mesh == "torus") &&
+             std::max(scale.x, scale.z) * pixelsPerUnit >= 240.0f;
   if (shape.mesh == "roundbox") {
     // Each face takes an eighth of a turn of every bend: in one step it strays from a
     // bend of radius r by 0.076 r, in two by 0.019 r, in three by 0.009 r. The widest bend

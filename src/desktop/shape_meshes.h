@@ -32,6 +32,9 @@ struct ShapeKey {
   bool tiny = false;
   // sphere: squashed flat (a shadow on the floor), so few rings from pole to pole show.
   bool flat = false;
+  // cylinder and torus: more sides, for a disc or a ring hundreds of pixels across (a rug,
+  // the fitting room's stage), whose rim would show the corners of the fine mesh.
+  bool wide = false;
   int bendSteps = 0;  // roundbox: steps round each face's share of a bend; 0: by `fine`
   std::string text() const;
   // For a map of the meshes made: keys compare without being written out as text.

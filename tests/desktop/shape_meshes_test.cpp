@@ -47,6 +47,14 @@ TEST(ShapeMeshesTest, RoundPartsAreFineOnlyWhereTheDetailShows) {
   EXPECT_TRUE(shadow.fine) << "as many sides round as a ball of its width";
   EXPECT_LT(desktop::makeShape(shadow).indices.size() * 2, desktop::makeShape(ball).indices.size());
   EXPECT_NE(shadow < ball, ball < shadow) << "each its own mesh";
+  // A rug hundreds of pixels across takes more sides round its rim than a stool.
+  desktop::ShapeKey rug = desktop::shapeKeyOnScreen(shape("cylinder"), {2.0f, 0.02f, 1.4f}, 300);
+  desktop::ShapeKey stool = desktop::shapeKeyOnScreen(shape("cylinder"), {0.5f, 0.4f, 0.5f}, 300);
+  EXPECT_TRUE(rug.wide);
+  EXPECT_FALSE(stool.wide);
+  EXPECT_TRUE(stool.fine);
+  EXPECT_GT(desktop::makeShape(rug).indices.size(), 2 * desktop::makeShape(stool).indices.size());
+  EXPECT_NE(rug < stool, stool < rug) << "each its own mesh";
 }
 
 TEST(ShapeMeshesTest, ABoxTakesAsFewStepsRoundItsBendsAsKeepThemRound) {
