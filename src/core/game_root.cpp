@@ -112,6 +112,8 @@ void GameRoot::update() {
 
 void GameRoot::onApplicationPause(bool ispause) { pauseReport(ispause, created_); }
 
+void GameRoot::onScreenSizeChanged() { refitToScreen(); }
+
 MP_REGISTER_COMPONENT(GameRoot)
 
 }  // namespace mp

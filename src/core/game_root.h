@@ -66,6 +66,7 @@ class GameRoot : public engine::Component,
   void update() override;
   void onDestroy() override;
   void onApplicationPause(bool ispause) override;
+  void onScreenSizeChanged() override;
 
   // The parts register their operations on the root.
   using engine::Component::bind;

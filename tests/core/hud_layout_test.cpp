@@ -189,6 +189,36 @@ TEST(HudLayout, EachGroupKeepsToItsEdge) {
   }
 }
 
+// A window resized while the house is up is laid out as a game started at its new size:
+// the canvas's scale, the buttons, the stretched backgrounds and the view through the
+// door, on every shape in turn and back to where it began.
+TEST(HudLayout, AResizedWindowIsLaidOutAsOneStartedAtThatSize) {
+  auto resized = livingRoom({1280, 720});
+  for (glm::ivec2 screen : {glm::ivec2{900, 675}, glm::ivec2{1600, 1000}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080},
+                            glm::ivec2{1280, 720}}) {
+    resized->world().setScreenSize(screen);
+    resized->frames(1);
+    auto started = livingRoom(screen);
+    const std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    EXPECT_FLOAT_EQ(engine::canvasScaleFactor(resized->at("Canvas/MainUI")),
+                    engine::canvasScaleFactor(started->at("Canvas/MainUI")))
+        << shape;
+    for (const Group& g : kLivingRoomGroups) {
+      const engine::ScreenRect a = boundsOf(*resized, g), b = boundsOf(*started, g);
+      EXPECT_TRUE(glm::all(glm::lessThan(glm::abs(a.min - b.min), glm::vec2(0.5f))) &&
+                  glm::all(glm::lessThan(glm::abs(a.max - b.max), glm::vec2(0.5f))))
+          << shape << ": " << g.name << " " << describe(a) << ", started so " << describe(b);
+    }
+    EXPECT_EQ(resized->at("Canvas/Photo/BG").rect().sizeDelta, started->at("Canvas/Photo/BG").rect().sizeDelta)
+        << shape;
+    const char* playRoom = "MainGame/AllGameObject/play_room";
+    EXPECT_EQ(resized->at(playRoom).localScale(), started->at(playRoom).localScale()) << shape;
+    const engine::ScreenRect a = doorOnScreen(*resized, screen), b = doorOnScreen(*started, screen);
+    EXPECT_NEAR(a.min.x, b.min.x, 0.5f) << shape << ": the door " << describe(a) << ", started so " << describe(b);
+    EXPECT_NEAR(a.max.x, b.max.x, 0.5f) << shape << ": the door " << describe(a) << ", started so " << describe(b);
+  }
+}
+
 // The shop as it opens (its halves grow and slide in), with every button on it, the
 // close button too, inside the window.
 TEST(HudLayout, TheOpenShopAndItsCloseButtonStayInsideTheWindow) {

@@ -82,10 +82,14 @@ void HouseStart::configureStart(const engine::Fields& f) {
   ConfigAsset = f.get("ConfigAsset", ConfigAsset);
 }
 
+void HouseStart::measureStretch() {
+  const glm::ivec2 screen = root().world().screenSize();
+  lashenheight_ = static_cast<float>(screen.y > 0 ? screen.x / screen.y * 980 : 0);
+}
+
 void HouseStart::bindHouseRoots() {
   engine::World& w = root().world();
-  const glm::ivec2 screen = w.screenSize();
-  lashenheight_ = static_cast<float>(screen.y > 0 ? screen.x / screen.y * 980 : 0);
+  measureStretch();
   UIRoot = &rootOf(w, "Canvas");
   _GameData = &rootOf(w, "GameData");
   catController = &_GameData->require<CatController>();
@@ -123,6 +127,11 @@ void HouseStart::stretchBackgrounds() {
       throw engine::EngineError(bg.path() + " must be an interface object: it is stretched to the screen");
     bg.rect().sizeDelta = glm::vec2(1920.0f, lashenheight_);
   }
+}
+
+void HouseStart::refitToScreen() {
+  measureStretch();
+  stretchBackgrounds();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -44,9 +44,12 @@ class HouseStart : public engine::PartOf<GameRoot, HouseStart> {
   void bindHouseRoots();
   // The full-screen backgrounds are stretched to the screen.
   void stretchBackgrounds();
+  // A resized window: the stretch height follows the new shape, and the backgrounds it.
+  void refitToScreen();
 
  private:
   void showPair(const std::string& chinese, const std::string& english, bool c);
+  void measureStretch();
 
   engine::Object* UIRoot = nullptr;      // "Canvas"
   engine::Object* MainGame = nullptr;    // "MainGame"

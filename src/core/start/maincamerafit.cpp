@@ -16,19 +16,29 @@ void maincamerafit::configure(const engine::Fields& f) {
 
 void maincamerafit::awake() {
   playroom = &world().at(playroomPath_);
+  playroomScale_ = playroom->localScale();
   engine::Object** uis[4] = {&UI1, &UI2, &UI3, &UI4};
   for (int i = 0; i < 4; ++i)
     if (!uiPaths_[i].empty()) *uis[i] = &world().at(uiPaths_[i]);
 }
 
 void maincamerafit::start() {
-  const glm::ivec2 screen = world().screenSize();
-  const float W = static_cast<float>(screen.x), H = static_cast<float>(screen.y);
-  if (screen.x <= 0 || screen.y <= 0) {
+  if (world().screenSize().x <= 0 || world().screenSize().y <= 0) {
     world().reportError(describe() + ": the screen has no size; the canvas keeps its fit");
     return;
   }
-  if (screen.x > 1920) playroom->localScale() = {1.2f, 1.0f, 1.0f};
+  fit();
+}
+
+// A window shrunk to nothing (minimised) shows nothing to fit; its old fit waits.
+void maincamerafit::onScreenSizeChanged() {
+  if (world().screenSize().x > 0 && world().screenSize().y > 0) fit();
+}
+
+void maincamerafit::fit() {
+  const glm::ivec2 screen = world().screenSize();
+  const float W = static_cast<float>(screen.x), H = static_cast<float>(screen.y);
+  playroom->localScale() = screen.x > 1920 ? glm::vec3(1.2f, 1.0f, 1.0f) : playroomScale_;
   auto* scaler = object().get<engine::CanvasScaler>();
   if (!scaler) {
     world().reportError(describe() + ": no CanvasScaler on this object to fit; add one beside maincamerafit");

@@ -1,5 +1,5 @@
 // Fits the house's canvas to the screen: wide screens widen the play room and match the
-// canvas by height, narrower ones by width.
+// canvas by height, narrower ones by width. A resized window is fitted again.
 #pragma once
 #include <string>
 
@@ -20,9 +20,14 @@ class maincamerafit : public engine::Component {
   void configure(const engine::Fields& f) override;
   void awake() override;
   void start() override;
+  void onScreenSizeChanged() override;
 
  private:
+  void fit();
+
   std::string playroomPath_;
+  // The play room's own scale, for a screen no longer wide enough to widen it.
+  glm::vec3 playroomScale_{1.0f};
   std::string uiPaths_[4];
 };
 

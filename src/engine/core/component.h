@@ -71,6 +71,11 @@ class Component {
   virtual void onDestroy() {}
   // The app went to the background (true) or came back (false).
   virtual void onApplicationPause(bool /*paused*/) {}
+  // The screen took a new size (the window was resized): whatever was fitted to the
+  // screen's size or shape when the component started is fitted again. Every started
+  // component hears it, hidden or not, so a panel shown later fits the screen it shows
+  // on; one not started yet sees the new size when it starts.
+  virtual void onScreenSizeChanged() {}
   // Contacts between 3D colliders and between 2D rectangles, evaluated each fixed step.
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerStay(Collider&) {}

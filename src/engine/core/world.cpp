@@ -206,6 +206,16 @@ void World::sendApplicationPause(bool paused) {
   }
 }
 
+void World::setScreenSize(glm::ivec2 size) {
+  if (size == screenSize_) return;
+  screenSize_ = size;
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && !c->destroyed_) guard(*c, "onScreenSizeChanged", [&] { c->onScreenSizeChanged(); });
+  }
+}
+
 namespace {
 // Different faults kept for tests and the headless run; past this many, new ones are
 // still logged and counted but not kept.

@@ -137,7 +137,9 @@ class World {
   void setRenderer(RenderBackend* r) { renderer_ = r; }
   const std::filesystem::path& contentDir() const { return contentDir_; }
   glm::ivec2 screenSize() const { return screenSize_; }
-  void setScreenSize(glm::ivec2 size) { screenSize_ = size; }
+  // A new size tells every started component at once, so the frame drawn next is laid
+  // out like a game started at that size.
+  void setScreenSize(glm::ivec2 size);
 
   // The slots behind handles to objects and components.
   SlotTable<Object>& objectSlots() { return objectSlots_; }
