@@ -175,7 +175,7 @@ void GuidePart::guideToiletFrame(int step) {
   if (step == 6) {
     guideShowIcons(kEatIcon | kToiletIcon);
     guideWish(kWishToilet);
-    guidePointAtHouse(guide::kLitterBox, {350, 350});
+    guidePointAtBathroom(paths::bathroom::kWcDoor, {350, 350});
     return;
   }
   guideIcon(0, false);

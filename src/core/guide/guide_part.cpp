@@ -214,6 +214,10 @@ void GuidePart::guidePointAtHouse(const char* path, glm::vec2 size, bool turned)
   guidePointAt(guideSpot(root().mainGame().at(path)), size, turned);
 }
 
+void GuidePart::guidePointAtBathroom(const char* path, glm::vec2 size) {
+  guidePointAt(guideSpot(root().mainGame().at(paths::kBathRoom).at(path)), size);
+}
+
 glm::vec2 GuidePart::guideSpot(const engine::Object& thing) const {
   glm::vec2 screen;
   if (thing.hasRect()) {

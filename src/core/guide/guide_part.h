@@ -69,6 +69,8 @@ class GuidePart : public engine::PartOf<GameRoot, GuidePart> {
   void guidePointAtPanel(const char* path, bool turned = false);
   // A thing of the house below "MainGame", highlighted at the given size.
   void guidePointAtHouse(const char* path, glm::vec2 size, bool turned = false);
+  // A thing of the bathroom, by its path below the bathroom's branch.
+  void guidePointAtBathroom(const char* path, glm::vec2 size);
   // Where an object shows on the guide layer: an interface object's centre, or the centre
   // of a 3D object (of its collider, when it has one) as the camera sees it.
   glm::vec2 guideSpot(const engine::Object& thing) const;

@@ -39,12 +39,10 @@ inline constexpr const char* kPlayBack = "playroom/back";
 // Where the bedroom's sleep potion stands; the guide offers its own there.
 inline constexpr const char* kSleepPotion = "sleeproom/potion1";
 
-// What the guide points at in the house, below "MainGame".
+// What the guide points at in the house, below "MainGame". The litter box, the sponge
+// and the shower are the bathroom's own (paths::bathroom).
 inline constexpr const char* kKitten = "AllGameObject/Cat/cat_body";
-inline constexpr const char* kLitterBox = "AllGameObject/bath_room/weishengjian/wc_door";
 inline constexpr const char* kTub = "AllGameObject/bath_room/weishengjian/yupen";
-inline constexpr const char* kSponge = "AllGameObject/bath_room/weishengjian/zaojin";
-inline constexpr const char* kShower = "AllGameObject/bath_room/weishengjian/huasa";
 inline constexpr const char* kBed = "AllGameObject/sleep_room/woshi/woshi_chuang";
 inline constexpr const char* kPlayRoomDoor = "AllGameObject/living_room/door";
 

@@ -62,7 +62,7 @@ void GuidePart::guideBathFrame() {
   guideFoamPeak_ = std::max(guideFoamPeak_, foam);
   switch (GuideStep_) {
     case 0:
-      guidePointAtHouse(guide::kSponge, kMiddle);
+      guidePointAtBathroom(paths::bathroom::kSponge, kMiddle);
       guideTakeTaps(false);
       guideBackgrounds(false, true, false);
       if (foam > 0) {
@@ -72,7 +72,7 @@ void GuidePart::guideBathFrame() {
       break;
     case 1:
       if (foam > kFoamThick) {
-        guidePointAtHouse(guide::kShower, kMiddle);
+        guidePointAtBathroom(paths::bathroom::kShower, kMiddle);
         guideTakeTaps(false);
         guideBackgrounds(false, false, true);
         GuideStep_ = 2;
