@@ -231,6 +231,11 @@ void FittingRoom::update() {
   y = std::max(0.0f, y - kSlideSpeed * static_cast<float>(world().time().deltaTime));
 }
 
+// A window resized while the room is open keeps the kitten in the part the panel leaves.
+void FittingRoom::onScreenSizeChanged() {
+  if (open_) placeStageCamera();
+}
+
 void FittingRoom::cameraToStage() {
   engine::Object& cam = requireGameRoot(world()).mainCamera();
   engine::Camera& camera = cam.require<engine::Camera>();
@@ -238,6 +243,11 @@ void FittingRoom::cameraToStage() {
   cameraRotation_ = cam.rotation();
   cameraFieldOfView_ = camera.fieldOfView;
   camera.fieldOfView = kStageFieldOfView;
+  placeStageCamera();
+}
+
+void FittingRoom::placeStageCamera() {
+  engine::Object& cam = requireGameRoot(world()).mainCamera();
   cam.setRotation(FitView->rotation());
   // The panel covers the window from a little left of its middle: the camera slides along
   // its right until the kitten stands in the middle of the part left free, whatever the

@@ -27,6 +27,7 @@ class FittingRoom : public engine::Component {
   FittingRoom();
   void start() override;
   void update() override;
+  void onScreenSizeChanged() override;
 
   // The wardrobe's button in the bedroom: opens the room while the kitten is free.
   void ShowFittingRoom();
@@ -60,6 +61,8 @@ class FittingRoom : public engine::Component {
   std::vector<ClothItem*>& entriesOf(int type);
   void dressCopy();
   void cameraToStage();
+  // Where the camera stands beside the panel depends on the window's shape.
+  void placeStageCamera();
   void cameraBack();
 
   bool bound_ = false;

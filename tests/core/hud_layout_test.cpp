@@ -217,6 +217,7 @@ TEST(HudLayout, AResizedWindowIsLaidOutAsOneStartedAtThatSize) {
     EXPECT_NEAR(a.min.x, b.min.x, 0.5f) << shape << ": the door " << describe(a) << ", started so " << describe(b);
     EXPECT_NEAR(a.max.x, b.max.x, 0.5f) << shape << ": the door " << describe(a) << ", started so " << describe(b);
   }
+  EXPECT_TRUE(resized->world().errors().empty()) << resized->world().errors().front();
 }
 
 // The shop as it opens (its halves grow and slide in), with every button on it, the

@@ -86,6 +86,23 @@ class Shooter : public ::testing::Test {
   testing_support::TestWorld tw;
 };
 
+// The scrolling backgrounds of a resized window cover it as those of a game started at
+// that size.
+TEST_F(Shooter, AResizedWindowsBackgroundsCoverItAsAtStart) {
+  engine::Object& canvas = game().object();
+  for (glm::ivec2 screen : {glm::ivec2{2560, 1080}, glm::ivec2{1024, 768}}) {
+    tw.world().setScreenSize(screen);
+    testing_support::TestWorldOptions o;
+    o.screen = screen;
+    testing_support::TestWorld started(o);
+    started.loadScene("DFJ");
+    started.frames(1);
+    for (const char* bg : {"BG", "BG2"})
+      EXPECT_EQ(canvas.at(bg).rect().sizeDelta, started.at(canvas.path() + "/" + bg).rect().sizeDelta)
+          << screen.x << "x" << screen.y << " " << bg;
+  }
+}
+
 TEST_F(Shooter, AScoreOfNineWithThreeStarsCountsFromNoughtToOne) {
   run();
   game().Score = 9;

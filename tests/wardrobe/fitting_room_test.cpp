@@ -148,6 +148,23 @@ TEST_F(FittingRoomTest, TheStageKittenShowsWholeBesideThePanel) {
   }
 }
 
+// A window resized while the room is open shows the stage as one opened at that size, and
+// closing it still gives the house its own view back.
+TEST_F(FittingRoomTest, AResizedWindowPlacesTheStageAsOneOpenedAtThatSize) {
+  open({}, {}, nullptr, {1024, 768});
+  show();
+  const glm::vec3 opened = house->tw.at("CameraRig/Main Camera").position();
+  open({}, {}, nullptr, {1280, 720});
+  const glm::vec3 houseView = house->tw.at("CameraRig/Main Camera").position();
+  show();
+  house->tw.world().setScreenSize({1024, 768});
+  house->tw.frames(1);
+  const glm::vec3 resized = house->tw.at("CameraRig/Main Camera").position();
+  EXPECT_LT(glm::distance(resized, opened), 1e-4f) << resized.x << " against " << opened.x;
+  room().CloseFittingRoom();
+  EXPECT_LT(glm::distance(house->tw.at("CameraRig/Main Camera").position(), houseView), 1e-4f);
+}
+
 TEST_F(FittingRoomTest, ABusyKittenKeepsTheRoomShut) {
   open();
   house->cat().CatStateAnima = 1;  // asleep, say

@@ -81,12 +81,19 @@ void OuterSpace::awake() {
   Exps = &o.at("win/Bg/Rewards/Exp/Text").require<engine::Text>();
 }
 
-void OuterSpace::start() {
-  // The scrolling backgrounds cover the whole screen whatever its shape. They are sized
-  // in canvas units, not pixels, and overlap a little, since they take turns 1920 apart.
+// The scrolling backgrounds cover the whole screen whatever its shape, a resized window's
+// too. They are sized in canvas units, not pixels, and overlap a little, since they take
+// turns 1920 apart.
+void OuterSpace::fitBackgrounds() {
   const glm::vec2 canvas = engine::layoutOf(object()).size;
   const glm::vec2 bgSize(std::max(canvas.x, 1920.0f) + 400.0f, canvas.y);
   for (const char* bg : {"BG", "BG2"}) object().at(bg).rect().sizeDelta = bgSize;
+}
+
+void OuterSpace::onScreenSizeChanged() { fitBackgrounds(); }
+
+void OuterSpace::start() {
+  fitBackgrounds();
   setLanguage();
   // The music plays unless the player switched it off.
   if (minigame::musicOn(world().prefs()))

@@ -28,6 +28,7 @@ class OuterSpace : public engine::Component {
   void start() override;
   void update() override;
   void onDestroy() override;
+  void onScreenSizeChanged() override;
 
   int Score = 0;
   int Hp = 5;
@@ -81,6 +82,7 @@ class OuterSpace : public engine::Component {
   void showLives();
   void setPauseIcon(const char* sprite);
   void setLanguage();
+  void fitBackgrounds();
 };
 
 }  // namespace mp
