@@ -252,6 +252,24 @@ TEST(HudLayout, TheRoomsButtonsLieUnderEveryPanel) {
   }
 }
 
+// The full-screen panels keep their backdrop's own size, which leaves bands of the house
+// at 4:3 and 21:9; a dim under each covers the whole window, so nothing of the house shows
+// undimmed beside them or takes a click.
+TEST(HudLayout, FullScreenPanelsDimTheWholeWindow) {
+  for (glm::ivec2 screen : kShapes) {
+    auto tw = livingRoom(screen);
+    const std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    for (const char* panel : {"Photo", "LittleGame", "Jigsaw", "MagicCat"}) {
+      engine::Object& p = tw->at(std::string("Canvas/") + panel);
+      p.setActive(true);
+      const engine::ScreenRect r = boundsOf(*tw, {panel, {panel}});
+      EXPECT_TRUE(r.min.x <= 0 && r.min.y <= 0 && r.max.x >= screen.x && r.max.y >= screen.y)
+          << shape << ": " << panel << " covers only " << describe(r);
+      p.setActive(false);
+    }
+  }
+}
+
 TEST(HudLayout, OpenPanelsStayInsideTheWindow) {
   for (glm::ivec2 screen : kShapes) {
     auto tw = kitchen(screen);
