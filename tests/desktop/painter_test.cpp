@@ -104,6 +104,19 @@ TEST(SpriteRecipes, UseDrawsAnotherRecipeWithItsColoursAndStopsLoops) {
   EXPECT_THROW(engine::paintSprite("Test/loop", loop, {10, 10}, 1.0f, src), engine::EngineError);
 }
 
+// A full-screen background painted for a tall window is larger than the largest image: it
+// shrinks on both sides alike and stays filled to its last row, with no empty band.
+TEST(SpriteRecipes, APictureAboveTheLargestSizeKeepsItsShapeAndFillsItsImage) {
+  const json wide = json::parse(R"({"draw": [{"rect": [0, 0, 1920, 1080], "fill": "#336699"}]})");
+  engine::SpriteRecipeSource none;
+  for (float scale : {1.11f, 1.34f, 2.0f}) {
+    const PixelImage img = engine::paintSprite("Test/wide", wide, {1920, 1080}, scale, none);
+    EXPECT_LE(img.width, 2048) << scale;
+    EXPECT_NEAR(static_cast<float>(img.width) / img.height, 1920.0f / 1080.0f, 0.01f) << scale;
+    EXPECT_EQ(px(img, img.width / 2, img.height - 1)[3], 255) << scale << ": the last row is empty";
+  }
+}
+
 // Every picture of the game paints from its recipe (text steps are left out here, since
 // the font belongs to the window), and a name without one has a stand-in card.
 TEST(SpriteRecipes, EveryRecipeInTheContentPaints) {

@@ -276,10 +276,12 @@ void paintSteps(PixelImage& img, const json& recipe, const Context& ctx, const V
   for (size_t i = 0; i < draw.size(); ++i) paintStep(img, painter, Step{ctx, draw[i], i, vars});
 }
 
+constexpr int kLargestSide = 2048;
+
 PixelImage blank(glm::vec2 size, float scale) {
   PixelImage img;
-  img.width = std::clamp(static_cast<int>(std::ceil(size.x * scale)), 1, 2048);
-  img.height = std::clamp(static_cast<int>(std::ceil(size.y * scale)), 1, 2048);
+  img.width = std::clamp(static_cast<int>(std::ceil(size.x * scale)), 1, kLargestSide);
+  img.height = std::clamp(static_cast<int>(std::ceil(size.y * scale)), 1, kLargestSide);
   img.rgba.assign(static_cast<size_t>(img.width) * img.height * 4, 0);
   return img;
 }
@@ -310,7 +312,10 @@ glm::vec4 spriteSlice(const nlohmann::json& recipe) {
 
 PixelImage paintSprite(const std::string& name, const nlohmann::json& recipe, glm::vec2 size, float scale,
                        const SpriteRecipeSource& source) {
-  PixelImage img = blank(size, scale);
+  // A picture too big for the largest image shrinks on both sides alike: capping only
+  // its long side would leave a band of the image empty, seen through wherever it is drawn.
+  const float fit = static_cast<float>(kLargestSide) / std::max({size.x, size.y, 1.0f});
+  PixelImage img = blank(size, std::min(scale, fit));
   // The picture is painted at the image's own scale, so a capped size still shows all of it.
   float k = std::min(img.width / std::max(size.x, 1.0f), img.height / std::max(size.y, 1.0f));
   Vars vars;
