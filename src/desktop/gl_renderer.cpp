@@ -613,9 +613,7 @@ void GlRenderer::drawFrame(const engine::DrawList& list) {
   if (partialFrames_ && whole && window != list.screen) {
     // The bars beside the band, drawn once with each whole frame.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, window.x, window.y);
-    glClearColor(0.16f, 0.12f, 0.14f, 1.0f);  // the bars: a soft dark ink
-    glClear(GL_COLOR_BUFFER_BIT);
+    clearBars(window);
   }
   // The first frame drawn on the window's picture is checked: a driver whose window picture
   // is of another kind than the house's refuses the copy onto it.
@@ -673,6 +671,12 @@ bool GlRenderer::drawMoving(const engine::DrawList& list, GLuint frame, glm::ive
   return true;
 }
 
+void GlRenderer::clearBars(glm::ivec2 window) {
+  glViewport(0, 0, window.x, window.y);
+  glClearColor(0.16f, 0.12f, 0.14f, 1.0f);  // the bars: a soft dark ink
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void GlRenderer::present(const Damage* areas) {
   shown_.clear();
   if (partialFrames_) {
@@ -691,11 +695,7 @@ void GlRenderer::present(const Damage* areas) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
-  if (lastWindow_ != frame_.size) {
-    glViewport(0, 0, lastWindow_.x, lastWindow_.y);
-    glClearColor(0.16f, 0.12f, 0.14f, 1.0f);  // the bars: a soft dark ink
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
+  if (lastWindow_ != frame_.size) clearBars(lastWindow_);
   glBlitFramebuffer(0, 0, frame_.size.x, frame_.size.y, offset_.x, offset_.y, offset_.x + frame_.size.x,
                     offset_.y + frame_.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -117,6 +117,8 @@ class GlRenderer : public engine::Renderer {
   // Finishes the frame: says which areas of the window's back picture to show (`areas`,
   // or all of it), and for a window that swaps puts the kept frame there with the bars.
   void present(const Damage* areas);
+  // Clears all of the bound window picture of `window` pixels to the bars' colour.
+  void clearBars(glm::ivec2 window);
   // Makes `t` the size and sample count asked for; false when the driver cannot.
   bool prepareTarget(Target& t, glm::ivec2 size, int samples);
   void releaseTarget(Target& t);
