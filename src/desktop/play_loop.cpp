@@ -294,7 +294,9 @@ int PlayLoop::play() {
     p_.overlay.update(dt);
     m = mode();
     double played = std::chrono::duration<double>(Clock::now() - playStart_).count();
-    bool shotDue = !p_.args.screenshot.empty() &&
+    // A window being dragged is shot only once it has rested a few frames at its last size.
+    framesAtRest_ = windowDragging() ? 0 : framesAtRest_ + 1;
+    bool shotDue = !p_.args.screenshot.empty() && framesAtRest_ > 10 &&
                    (p_.args.afterFrames >= 0 ? playFrames_ >= p_.args.afterFrames : played >= p_.args.after);
     ++playFrames_;
     // Paused, the picture stays as it was until something happens or moves on the overlay.

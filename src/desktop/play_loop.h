@@ -86,6 +86,7 @@ class PlayLoop {
   // the frame drawn whole.
   bool checkFrames_ = false;
   int playFrames_ = 0;          // frames of play so far, for --after-frames
+  int framesAtRest_ = 1000;     // frames since the window was last dragged
   glm::ivec2 windowPixels_{0};  // the window's size in pixels at the last frame drawn
   bool changed_ = true;         // something happened since the last frame drawn (a paused window waits for it)
   int troubleShown_ = 0;

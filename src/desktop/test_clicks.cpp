@@ -2,10 +2,14 @@
 
 #include <SDL_syswm.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <glm/common.hpp>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -98,35 +102,105 @@ std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment() {
 
 namespace {
 
-// A player dragging the window's edge to `size`: a window manager resizes the window many
-// times a frame, at moments of its own, and the window hears of each only later. Here
-// another client of the display does it from a thread of its own, in steps that grow and
-// shrink on the way.
-void dragFromOutside(SDL_Window* window, glm::ivec2 size) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+// A player dragging the window's edge: a window manager resizes the window many times a
+// frame, at moments of its own, and the window hears of each only later. Here another
+// client of the display does it from a thread of its own, in steps that grow and shrink on
+// the way. One hand drags at a time: a second drag waits for the first to let go, or the
+// two would fight over the window and either could have the last word.
+class Dragger {
+ public:
+  void drag(::Window window, glm::ivec2 from, glm::ivec2 size) {
+    std::lock_guard lock(mutex_);
+    if (!thread_.joinable()) {
+      at_ = from;
+      thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+    }
+    queue_.push_back({window, size});
+    ++pending_;
+    wake_.notify_one();
+  }
+  bool dragging() const { return pending_ > 0; }
+
+ private:
+  struct Drag {
+    ::Window window;
+    glm::ivec2 size;
+  };
+
+  void run(std::stop_token stop) {
+    for (;;) {
+      Drag d;
+      {
+        std::unique_lock lock(mutex_);
+        if (!wake_.wait(lock, stop, [&] { return !queue_.empty(); })) return;
+        d = queue_.front();
+        queue_.pop_front();
+      }
+      dragOnce(d);
+      --pending_;
+    }
+  }
+
+  void dragOnce(const Drag& d) {
+    Display* other = XOpenDisplay(nullptr);
+    if (!other) {
+      engine::logError("MEADOWPURRS_WINDOW_EVENTS: cannot open the display to drag the window; it is left as it is");
+      return;
+    }
+    constexpr int kSteps = 80;
+    for (int i = 1; i <= kSteps; ++i) {
+      glm::ivec2 at = at_ + (d.size - at_) * i / kSteps;
+      if (i < kSteps) at += glm::ivec2((i * 37) % 160 - 80, (i * 53) % 120 - 60);
+      at = glm::max(at, glm::ivec2(200));
+      XResizeWindow(other, d.window, static_cast<unsigned>(at.x), static_cast<unsigned>(at.y));
+      XFlush(other);
+      std::this_thread::sleep_for(std::chrono::milliseconds(7));
+    }
+    // The display has taken the last size before the drag counts as over.
+    XSync(other, False);
+    XCloseDisplay(other);
+    at_ = d.size;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::deque<Drag> queue_;
+  std::atomic<int> pending_{0};
+  glm::ivec2 at_{0};
+  std::jthread thread_;
+};
+
+Dragger& dragger() {
+  static Dragger d;
+  return d;
+}
+#endif
+
+}  // namespace
+
+bool windowDragging() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  return dragger().dragging();
+#else
+  return false;
+#endif
+}
+
+namespace {
+
+void dragTo(SDL_Window* window, glm::ivec2 size) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
     glm::ivec2 from;
     SDL_GetWindowSize(window, &from.x, &from.y);
-    static std::jthread dragging;
-    dragging = std::jthread([from, size, target = info.info.x11.window] {
-      Display* other = XOpenDisplay(nullptr);
-      if (!other) return;
-      constexpr int kSteps = 80;
-      for (int i = 1; i <= kSteps; ++i) {
-        glm::ivec2 at = from + (size - from) * i / kSteps;
-        if (i < kSteps) at += glm::ivec2((i * 37) % 160 - 80, (i * 53) % 120 - 60);
-        at = glm::max(at, glm::ivec2(200));
-        XResizeWindow(other, target, static_cast<unsigned>(at.x), static_cast<unsigned>(at.y));
-        XFlush(other);
-        std::this_thread::sleep_for(std::chrono::milliseconds(7));
-      }
-      XCloseDisplay(other);
-    });
+    dragger().drag(info.info.x11.window, from, size);
     return;
   }
 #endif
+  // Without X the window is resized from its own side, in one step.
   SDL_SetWindowSize(window, size.x, size.y);
 }
 
@@ -135,7 +209,7 @@ void dragFromOutside(SDL_Window* window, glm::ivec2 size) {
 void pushWindowEvent(SDL_Window* window, FakeWindowEvent& w) {
   SDL_Event e{};
   if (w.size.x > 0) {
-    dragFromOutside(window, w.size);
+    dragTo(window, w.size);
     w.sent = true;
     return;
   }

@@ -42,5 +42,7 @@ struct FakeWindowEvent {
 std::optional<FakeWindowEvent> windowEventNamed(const std::string& name);
 std::vector<FakeWindowEvent> fakeWindowEventsFromEnvironment();
 void pushWindowEvent(SDL_Window* window, FakeWindowEvent& event);
+// A drag asked for is still under way; a screenshot waits for the window to come to rest.
+bool windowDragging();
 
 }  // namespace desktop
