@@ -5,6 +5,7 @@
 #include "core/house_fixture.h"
 #include "economy/show_effect.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_painter.h"
 #include "engine/ui/graphic.h"
 #include "minigames/jigsaw/jigsaw_manager.h"
 
@@ -116,6 +117,52 @@ TEST_F(Jigsaw, ADraggedPieceOntoItsSlotIsPlacedByTheDropArea) {
   house.tw.frames(3);
   EXPECT_EQ(jigsaw().finish_count, 1);
   EXPECT_EQ(glm::vec2(piece.localPosition()), mp::JigsawManager::slotPosition(id));
+}
+
+// A piece in its slot shows its picture on its own cell of the board and nothing past it:
+// no piece reaches over the board's frame or over a neighbour. The loose piece's shadow
+// falls under that cell too.
+TEST_F(Jigsaw, EachPieceInItsSlotCoversItsCellAlone) {
+  jigsaw().ShowJigsaw();
+  const engine::Resources& res = house.tw.world().resources();
+  engine::SpriteRecipeSource source;
+  source.recipe = [&](const std::string& n) -> const nlohmann::json* {
+    const engine::SpriteInfo* i = res.sprite(n);
+    return i ? &i->recipe : nullptr;
+  };
+  // The table puts these two in their cells' middles.
+  EXPECT_LT(glm::distance(jigsaw().cellOf(0).centre, mp::JigsawManager::slotPosition(0)), 1.0f);
+  EXPECT_LT(glm::distance(jigsaw().cellOf(4).centre, mp::JigsawManager::slotPosition(4)), 1.0f);
+  constexpr float kScale = 0.25f;
+  for (const char* picture : {"dog", "cat", "fish"})
+    for (int piece = 0; piece < 9; ++piece) {
+      const std::string name = std::string("Jigsaw/") + picture + "_" + std::to_string(piece);
+      const engine::SpriteInfo* info = engine::drawableSprite(res, name);
+      ASSERT_NE(info, nullptr) << name;
+      const engine::PixelImage img = engine::paintSprite(name, info->recipe, info->size, kScale, source);
+      const mp::JigsawManager::Cell cell = jigsaw().cellOf(piece);
+      // The image's top left corner in the panel, its centre lying on the slot.
+      const glm::vec2 slot = mp::JigsawManager::slotPosition(piece);
+      const glm::vec2 corner(slot.x - info->size.x / 2, slot.y + info->size.y / 2);
+      int covered = 0, past = 0;
+      for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+          const glm::vec2 at(corner.x + (x + 0.5f) / kScale, corner.y - (y + 0.5f) / kScale);
+          const glm::vec2 off = glm::abs(at - cell.centre) - cell.size / 2.0f;
+          const int alpha = img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3];
+          if (off.x < -12 && off.y < -12) covered += alpha == 255;
+          if (off.x > 4 || off.y > 4) past += alpha > 0;
+          if (off.x < -12 && off.y < -12 && alpha != 255)
+            ADD_FAILURE() << name << " leaves its cell open at " << x << "," << y;
+        }
+      EXPECT_GT(covered, 0) << name;
+      EXPECT_EQ(past, 0) << name << " paints past its cell";
+    }
+  const engine::Object& shadow = loose().at("shadow");
+  const mp::JigsawManager::Cell cell = jigsaw().cellOf(jigsaw().TagPictureId);
+  EXPECT_EQ(shadow.rect().sizeDelta, cell.size);
+  const glm::vec2 under = cell.centre - mp::JigsawManager::slotPosition(jigsaw().TagPictureId);
+  EXPECT_LT(glm::distance(shadow.rect().anchoredPosition, under + glm::vec2(10, -10)), 0.01f);
 }
 
 TEST_F(Jigsaw, ThreePicturesAnOpeningAtMost) {

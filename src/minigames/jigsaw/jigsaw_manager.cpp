@@ -139,8 +139,21 @@ void JigsawManager::create_piece() {
   image.setSprite(picture(Jigswa_No) + "_" + std::to_string(TagPictureId));
   image.setNativeSize();
   piece.rect().sizeDelta = image.object().rect().sizeDelta;
-  piece.at("shadow").rect().sizeDelta = image.object().rect().sizeDelta;
+  // The shadow falls under the picture's cell, not under the clear rest of its frame.
+  const Cell cell = cellOf(TagPictureId);
+  engine::Object& shadow = piece.at("shadow");
+  shadow.rect().sizeDelta = cell.size;
+  shadow.rect().anchoredPosition += cell.centre - kSlots[TagPictureId];
   TagPicture = &piece;
+}
+
+JigsawManager::Cell JigsawManager::cellOf(int piece) const {
+  const engine::Object& board = ShowJigsawBg->object();
+  const float scale = engine::canvasScaleFactor(board);
+  const glm::vec2 size = engine::screenRect(board).size() / scale / 3.0f;
+  const glm::vec2 middle = canvasPoint(board) - canvasPoint(*jigsaw_manager);
+  const glm::vec2 step(static_cast<float>(piece % 3 - 1), static_cast<float>(1 - piece / 3));
+  return {middle + step * size, size};
 }
 
 void JigsawManager::PathDistance(engine::Object& cur_collider) {

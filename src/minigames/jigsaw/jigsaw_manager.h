@@ -55,6 +55,12 @@ class JigsawManager : public engine::Component {
   // Where each piece belongs, in the panel's units, and where loose pieces wait.
   static glm::vec2 slotPosition(int piece);
   static constexpr glm::vec2 kStartSpot{-674.0f, -256.0f};
+  // A piece's cell of the board, in the panel's units. The slots sit off the cells' middles
+  // where a piece's frame reaches past its cell; its picture covers the cell alone.
+  struct Cell {
+    glm::vec2 centre, size;
+  };
+  Cell cellOf(int piece) const;
   // Gold and mood for the pictures done in one opening (1 to 3).
   struct Reward {
     int gold, mood;
