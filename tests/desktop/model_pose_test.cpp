@@ -93,17 +93,22 @@ TEST(KittenModel, HiddenPartsShowOnlyInThePosesThatNameThem) {
   pose.hidden.insert("foam");
   engine::Object& foam = tw.world().createObject("foam", &root);
   foam.add<engine::MeshRenderer>();
-  auto foamDrawn = [&] {
+  // A hidden group hides the shapes inside it, as the bowl's kibble heap and its bits.
+  pose.poses["bathe"]["suds"];
+  pose.hidden.insert("suds");
+  engine::Object& suds = tw.world().createObject("suds", &root);
+  tw.world().createObject("bubble", &suds).add<engine::MeshRenderer>();
+  auto drawnCount = [&] {
     engine::DrawList list;
     engine::collectScene(tw.world(), list);
-    return !list.meshes.empty();
+    return list.meshes.size();
   };
   // No animator: the fallback pose.
   pose.fallback = "idle";
   EXPECT_EQ(pose.poseName(), "idle");
-  EXPECT_FALSE(foamDrawn());
+  EXPECT_EQ(drawnCount(), 0u);
   pose.fallback = "bathe";
-  EXPECT_TRUE(foamDrawn());
+  EXPECT_EQ(drawnCount(), 2u);
   EXPECT_EQ(pose.offsetFor("not a part", 1.0), glm::mat4(1.0f));
 }
 

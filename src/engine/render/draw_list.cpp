@@ -41,8 +41,10 @@ void collectMeshes(const Object& o, const glm::mat4& parent, const ModelPose* po
   } else if (pose) {
     local = pose->partMatrix(o, seconds);
   }
+  // A hidden part hides the shapes inside it too (the kibble heap with its bits).
+  if (pose && pose->hiddenNow(o.name())) return;
   glm::mat4 world = parent * local;
-  if (const MeshRenderer* r = o.get<MeshRenderer>(); r && r->enabled() && !(pose && pose->hiddenNow(o.name()))) {
+  if (const MeshRenderer* r = o.get<MeshRenderer>(); r && r->enabled()) {
     std::string texture = r->texture;
     if (texture.empty() && !r->textureOf.empty() && o.parent())
       if (const Object* s = o.parent()->child(r->textureOf))

@@ -29,7 +29,7 @@ struct PartPose {
 //            "turn": [10, 0, 0], "scale": [1, 1, 1], "sway": { "turn": [0, 0, 8], "hz": 0.5 } } } },
 // "follow": { "box_eye_l": "Quillon_Cat1_head_1" } (a part that turns with another about
 // that part's place, as eyes and ears go with the head),
-// "hidden": ["foam_1"] (parts drawn only in the poses that name them),
+// "hidden": ["foam_1"] (parts, with all inside them, drawn only in the poses that name them),
 // "fallback": "idle" (the pose for states the table names neither by name nor by tag).
 class ModelPose : public Component {
   MP_COMPONENT(ModelPose)
