@@ -275,6 +275,9 @@ void PetPlayer::LeaveUp(const std::string& MusicName) {
 
 void PetPlayer::ContinueEffect() {
   engine::Object& effect = object().at(kLevelUpEffect);
+  // The restarts are set for four seconds but the dance ends at three: a restart after it
+  // would leave the sparkle round the kitten for good.
+  if (!effect.activeSelf()) return;
   effect.setActive(false);
   effect.setActive(true);
 }

@@ -179,9 +179,15 @@ TEST(Level, LevelUpDanceAndPopupWhenTheKittenIsFree) {
   EXPECT_FALSE(h.root().LevelUpAnima());
   EXPECT_EQ(h.cat().CatStateAnima, 103);
   EXPECT_TRUE(h.anim().isplaying("Action41"));
-  h.tw.wait(3.1);  // the dance ends, the kitten is free and the level's gold is shown
+  engine::Object& sparkle = h.tw.at("MainGame/AllGameObject/Cat/shengjijiemian");
+  h.tw.wait(0.2);
+  EXPECT_TRUE(sparkle.activeSelf());
+  h.tw.wait(2.9);  // the dance ends, the kitten is free and the level's gold is shown
   EXPECT_EQ(h.cat().CatStateAnima, 0);
   EXPECT_TRUE(h.tw.at("Canvas/LevelUp").activeSelf());
+  // The sparkle's late restarts find it put away and leave it so.
+  h.tw.wait(1.5);
+  EXPECT_FALSE(sparkle.activeSelf());
 }
 
 // The task rows are kept by handles: a row destroyed with its panel is dropped, the others
