@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "minigames/shooter/enemy.h"
 #include "minigames/shooter/outer_space.h"
@@ -139,6 +140,19 @@ TEST_F(Shooter, LosingTheLastLifeEarlyGivesOneStar) {
   EXPECT_EQ(game().GameType, 1);
   EXPECT_EQ(tw.prefs().getInt("cat1_coin_golds"), 11);
   for (int i = 1; i <= 5; ++i) EXPECT_FALSE(tw.at("Canvas/Hud/Hp/hp" + std::to_string(i)).activeSelf());
+}
+
+// On the end panel each number follows its picture as closely: the experience is not left
+// adrift from its pill while the gold sits against its coin.
+TEST_F(Shooter, EachRewardNumberSitsAgainstItsPicture) {
+  run();
+  game().HpChange(-5);
+  const auto gap = [&](const char* picture, const char* number) {
+    return engine::screenRect(tw.at(number)).min.x - engine::screenRect(tw.at(picture)).max.x;
+  };
+  const float gold = gap("Canvas/win/Bg/Rewards/Gold", "Canvas/win/Bg/Rewards/Gold/Text");
+  EXPECT_NEAR(gap("Canvas/win/Bg/Rewards/Exp_E", "Canvas/win/Bg/Rewards/Exp/Text"), gold, 2.0f);
+  EXPECT_NEAR(gap("Canvas/win/Bg/Rewards/Exp_C", "Canvas/win/Bg/Rewards/Exp/Text"), gold, 2.0f);
 }
 
 TEST_F(Shooter, TheShipIsSafeForASecondAfterAHit) {
