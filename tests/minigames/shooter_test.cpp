@@ -2,9 +2,13 @@
 // hit, rockets that no shot stops, what a restart keeps, and the drag's limits.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/audio/audio_system.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "minigames/shooter/enemy.h"
@@ -101,6 +105,34 @@ TEST_F(Shooter, AResizedWindowsBackgroundsCoverItAsAtStart) {
     for (const char* bg : {"BG", "BG2"})
       EXPECT_EQ(canvas.at(bg).rect().sizeDelta, started.at(canvas.path() + "/" + bg).rect().sizeDelta)
           << screen.x << "x" << screen.y << " " << bg;
+  }
+}
+
+// The end panel, its ribbon too, stays inside the window and clear of the clock, the score,
+// the lives and the pause button on every window shape from 4:3 to 21:9.
+TEST(ShooterEndPanel, StaysClearOfTheHudOnEveryWindowShape) {
+  for (glm::ivec2 screen : {glm::ivec2{1600, 1200}, {1920, 1080}, {2560, 1080}}) {
+    const std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    testing_support::TestWorldOptions o;
+    o.screen = screen;
+    testing_support::TestWorld tw(o);
+    tw.loadScene("DFJ");
+    tw.frames(1);
+    mp::OuterSpace::Instance->HpChange(-5);
+    tw.frames(1);
+    const engine::ScreenRect window{glm::vec2(0.0f), glm::vec2(screen)};
+    std::function<void(const engine::Object&)> check = [&](const engine::Object& part) {
+      if (!part.activeInHierarchy()) return;
+      if (part.hasRect() && part.get<engine::Graphic>()) {
+        const engine::ScreenRect r = engine::screenRect(part);
+        EXPECT_TRUE(window.contains(r.min) && window.contains(r.max))
+            << shape << ": " << part.path() << " leaves the window";
+        for (const char* hud : {"Canvas/Hud/Time", "Canvas/Hud/Score", "Canvas/Hud/Hp", "Canvas/Pause"})
+          EXPECT_FALSE(r.overlaps(engine::screenRect(tw.at(hud)))) << shape << ": " << part.path() << " covers " << hud;
+      }
+      for (const auto& c : part.children()) check(*c);
+    };
+    check(tw.at("Canvas/win/Bg"));
   }
 }
 
