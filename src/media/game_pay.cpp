@@ -239,6 +239,7 @@ void GamePay::ShareCallBack() {
     }
     hooks.ShowGotGoldBox(kShareRewardGold, 0);
     world().prefs().setInt(keys::kShareReward, 1);
+    if (hooks.ShareRewarded) hooks.ShareRewarded();
   });
 }
 

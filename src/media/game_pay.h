@@ -41,6 +41,8 @@ struct GamePayHooks {
   // The album took the photo: the saved-photo dialog, with where the host put it when it
   // says (the desktop names the file; a phone says nothing).
   std::function<void(const std::string&)> SyncPhotoCallback;
+  // The first share was paid: the photo panel's badge that promised it goes.
+  std::function<void()> ShareRewarded;
   // Product 7 was bought: the discount pays the pack it sold (by its BuyNo), marks it
   // bought and redraws (SyncBuy).
   std::function<void()> DiscountPackPaid;

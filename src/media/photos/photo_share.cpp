@@ -82,6 +82,9 @@ void PhotoShare::start() {
   hooks.SyncPhotoCallback = [](const std::string& where) {
     if (GameRoot::inst) GameRoot::inst->SavedPhotoHint(where);
   };
+  hooks.ShareRewarded = [] {
+    if (GameRoot::inst) GameRoot::inst->ShareOrRateReward();
+  };
 }
 
 void PhotoShare::onDestroy() {
@@ -91,6 +94,7 @@ void PhotoShare::onDestroy() {
     if (auto* pay = bridge->get<GamePay>()) {
       pay->hooks.PicturePath = nullptr;
       pay->hooks.SyncPhotoCallback = nullptr;
+      pay->hooks.ShareRewarded = nullptr;
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(PhotosTest, SharingNamesTheLastPhotoAndTheFirstSharePaysOnce) {
   house->tw.world().postMessage("AndroidCallBack", "ShareCallBack");
   house->tw.wait(1.2);
   EXPECT_EQ(store.getInt("cat1_share_reward"), 1);
-  house->root().ShareOrRateReward();
+  // The badge that promised the reward goes as it is paid, on the panel still open.
   EXPECT_FALSE(house->tw.at("Canvas/Photo/reward").activeSelf());
 }
 
