@@ -100,6 +100,12 @@ TEST(Needs, PlayAndBatheMoveTheRoomGauges) {
   EXPECT_EQ(h.tw.at("Canvas/playroom/play/Value").require<engine::Text>().text(), "50%");
   r.Cat_Bathe_Value(90);
   EXPECT_EQ(h.tw.at("Canvas/batheroom/Value").require<engine::Text>().text(), "90%");
+  // The tall gauges rise from the bottom, where their sparkle starts.
+  for (const char* fill : {"Canvas/playroom/play/fill", "Canvas/batheroom/bathe/fill"}) {
+    const auto& gauge = h.tw.at(fill).require<engine::Image>();
+    EXPECT_EQ(gauge.fillMethod, engine::Image::FillMethod::Vertical) << fill;
+    EXPECT_EQ(gauge.fillOrigin, 0) << fill;
+  }
   // A bath gain flashes the bathroom gauge for a moment.
   EXPECT_TRUE(h.tw.at("Canvas/batheroom/bathe/effect").activeSelf());
   h.tw.wait(1.6);
