@@ -34,7 +34,7 @@ TEST(GameRootCreation, RestoresTheSavedKittenAndDrawsIt) {
   EXPECT_EQ(h.tw.at("Canvas/MainUI/eat/value").require<engine::Text>().text(), "100%");
   // An empty need shows an empty bar and a red icon; a full one a full bar.
   EXPECT_FLOAT_EQ(h.tw.at("Canvas/MainUI/play/play2").require<engine::Image>().fillAmount(), 0.0f);
-  EXPECT_EQ(h.tw.at("Canvas/MainUI/play").require<engine::Image>().sprite(), "State/red");
+  EXPECT_EQ(h.tw.at("Canvas/MainUI/play").require<engine::Image>().sprite(), "State/TrueRed");
   EXPECT_EQ(h.tw.at("Canvas/MainUI/play/play2").require<engine::Image>().sprite(), "State/red");
   EXPECT_FLOAT_EQ(h.tw.at("Canvas/MainUI/eat/eat2").require<engine::Image>().fillAmount(), 1.0f);
   EXPECT_EQ(h.tw.at("Canvas/MainUI/eat").require<engine::Image>().sprite(), "State/TrueWhite");

@@ -114,6 +114,22 @@ TEST_F(WindowTest, HouseShowsTheNeedBarsInTheirColours) {
   EXPECT_EQ(white, 4);
 }
 
+// An emptied need turns its round icon red, and the icon stays round.
+TEST_F(WindowTest, AnEmptyNeedShowsARoundRedIcon) {
+  fs::path script = writeScript(std::string("clock 2026-03-02 10:00:00\n") + kHouseKeys +
+                                "set cat1_state_shit int 0\nscene playball\nframes 30\n");
+  engine::PixelImage house = shoot("empty_need", "--lang en --script '" + script.string() + "'");
+  ASSERT_EQ(house.width, kW);
+  engine::ScreenRect r = engine::screenRect(houseWorld(2)->at("Canvas/MainUI/shit"));
+  auto red = [](glm::u8vec4 c) { return c.r > 180 && c.g < 150 && c.b < 150; };
+  auto inside = at(house, static_cast<int>(r.min.x + 0.12f * r.size().x), static_cast<int>(r.center().y));
+  auto corner =
+      at(house, static_cast<int>(r.min.x + 0.04f * r.size().x), static_cast<int>(r.min.y + 0.04f * r.size().y));
+  EXPECT_TRUE(red(inside)) << "the rim of the icon is " << int(inside.r) << "," << int(inside.g) << ","
+                           << int(inside.b);
+  EXPECT_FALSE(red(corner)) << "the corner outside the round icon is red: a square tile";
+}
+
 // A mouse click on the eat icon in the window takes the kitten to the kitchen, exactly as
 // the script's click does.
 TEST_F(WindowTest, ClickingTheEatIconInTheWindowGoesToTheKitchen) {

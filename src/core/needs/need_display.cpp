@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kRed = "State/red";
 constexpr const char* kWhite = "State/white";
 constexpr const char* kTrueWhite = "State/TrueWhite";
+// The round icon's own red: the bar's red is a bar and drew a square tile over the icon.
+constexpr const char* kTrueRed = "State/TrueRed";
 constexpr const char* kNeedNames[5] = {"play", "eat", "sleep", "bathe", "shit"};
 
 void setFill(engine::Object& o, float f) { o.require<engine::Image>().setFillAmount(f); }
@@ -75,7 +77,7 @@ void NeedsPart::set_state_value(int id, int value, bool isadd) {
     barImage.setSprite(kRed);
   else if (isadd && f > 0.5f)
     barImage.setSprite(kWhite);
-  CatStates[id - 5]->require<engine::Image>().setSprite(value > 0 ? kTrueWhite : kRed);
+  CatStates[id - 5]->require<engine::Image>().setSprite(value > 0 ? kTrueWhite : kTrueRed);
 }
 
 void NeedsPart::fadeNeedTexts(double dt) {
