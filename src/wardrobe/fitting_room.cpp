@@ -75,7 +75,7 @@ void FittingRoom::start() { bindScene(); }
 void FittingRoom::bindScene() {
   if (bound_) return;
   engine::Object& panel = object();
-  ClothMove = &panel.at("card/ClothMove");
+  ClothMove = &panel.at("card/Lists/ClothMove");
   for (const wardrobe::Slot& s : wardrobe::slots())
     Clothes[static_cast<size_t>(s.type - 1)] = &ClothMove->at(s.list).require<engine::ScrollRect>();
   std::vector<FitItem*> tabs;

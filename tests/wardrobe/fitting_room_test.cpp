@@ -16,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "support/test_house.h"
@@ -85,9 +86,9 @@ TEST_F(FittingRoomTest, OpeningShowsTheStageAndTheListsAndClosingGivesTheHouseBa
   // Tab 1 and its list, sliding in from above for about a second.
   EXPECT_TRUE(active("Canvas/Fitting Room/card/tabs/tab1/SelectY"));
   EXPECT_FALSE(active("Canvas/Fitting Room/card/tabs/tab2/SelectY"));
-  EXPECT_TRUE(active("Canvas/Fitting Room/card/ClothMove/shirt"));
-  EXPECT_FALSE(active("Canvas/Fitting Room/card/ClothMove/hat"));
-  engine::Object& move = house->tw.at("Canvas/Fitting Room/card/ClothMove");
+  EXPECT_TRUE(active("Canvas/Fitting Room/card/Lists/ClothMove/shirt"));
+  EXPECT_FALSE(active("Canvas/Fitting Room/card/Lists/ClothMove/hat"));
+  engine::Object& move = house->tw.at("Canvas/Fitting Room/card/Lists/ClothMove");
   EXPECT_GT(move.localPosition().y, 1000.0f);
   house->tw.wait(1.1);
   EXPECT_EQ(move.localPosition().y, 0.0f);
@@ -102,8 +103,8 @@ TEST_F(FittingRoomTest, OpeningShowsTheStageAndTheListsAndClosingGivesTheHouseBa
   house->tw.click("Canvas/Fitting Room/card/tabs/tab4");
   house->tw.frames(1);
   EXPECT_EQ(room().FitItemId, 4);
-  EXPECT_TRUE(active("Canvas/Fitting Room/card/ClothMove/glass"));
-  EXPECT_FALSE(active("Canvas/Fitting Room/card/ClothMove/shirt"));
+  EXPECT_TRUE(active("Canvas/Fitting Room/card/Lists/ClothMove/glass"));
+  EXPECT_FALSE(active("Canvas/Fitting Room/card/Lists/ClothMove/shirt"));
 
   house->tw.click("Canvas/Fitting Room/card/close");
   house->tw.frames(1);
@@ -115,7 +116,36 @@ TEST_F(FittingRoomTest, OpeningShowsTheStageAndTheListsAndClosingGivesTheHouseBa
   // A second opening refreshes the same entries rather than adding more.
   show();
   EXPECT_EQ(room().all_hat.size(), 6u);
-  EXPECT_EQ(house->tw.at("Canvas/Fitting Room/card/ClothMove/hat/Viewport/Content").childCount(), 6u);
+  EXPECT_EQ(house->tw.at("Canvas/Fitting Room/card/Lists/ClothMove/hat/Viewport/Content").childCount(), 6u);
+}
+
+// A list sliding in shows only in its own place on the card: nothing of it passes over the
+// tabs, the title or the house above the card on its way down.
+TEST_F(FittingRoomTest, ASlidingListShowsOnlyInItsPlace) {
+  open();
+  show();
+  house->tw.wait(1.1);
+  engine::Object& move = house->tw.at("Canvas/Fitting Room/card/Lists/ClothMove");
+  const engine::ScreenRect place = engine::screenRect(move);
+  house->tw.click("Canvas/Fitting Room/card/tabs/tab2");
+  house->tw.wait(0.75);
+  ASSERT_GT(move.localPosition().y, 0.0f) << "still sliding";
+  int shown = 0;
+  std::function<void(const engine::Object&)> check = [&](const engine::Object& o) {
+    if (!o.activeInHierarchy()) return;
+    if (o.hasRect() && o.get<engine::Graphic>()) {
+      engine::ScreenRect r = engine::screenRect(o);
+      if (const auto clip = engine::clipRect(o)) r = r.intersect(*clip);
+      if (r.size().x > 0 && r.size().y > 0) {
+        ++shown;
+        EXPECT_TRUE(place.contains(r.min + 0.5f) && place.contains(r.max - 0.5f))
+            << o.path() << " shows outside the list";
+      }
+    }
+    for (const auto& c : o.children()) check(*c);
+  };
+  check(move);
+  EXPECT_GT(shown, 0) << "the sliding list shows something already";
 }
 
 // The whole stage kitten shows beside the panel on every window shape: each of its parts
