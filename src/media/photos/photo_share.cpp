@@ -68,6 +68,8 @@ void PhotoShare::start() {
     PhotoUI->setSiblingIndex(at);
   }
   showphoto = &canvas.at(kPicture).require<engine::RawImage>();
+  pictureBox_ = showphoto->object().rect().sizeDelta;
+  frameBorder_ = showphoto->object().parent()->rect().sizeDelta - pictureBox_;
   maincamera = &world().at(paths::kMainCamera);
   photocamera = &world().at(photoCameraPath_);
   photocamera->require<engine::Camera>();
@@ -124,9 +126,20 @@ void PhotoShare::CaptureByCamera(engine::Object& mCamera, int width, int height)
   savedFile_.clear();
   PhotoUI->setActive(true);
   showphoto->setPixels(Picturebyte);
+  fitPicture(Picturebyte->width, Picturebyte->height);
   photocamera->setActive(false);
   requireGameRoot(world()).ShareOrRateReward();
   SavePhoto();
+}
+
+void PhotoShare::fitPicture(int width, int height) {
+  if (width <= 0 || height <= 0 || pictureBox_.x <= 0 || pictureBox_.y <= 0) return;
+  // A 4:3 or 21:9 window's photo is shown whole and undistorted, not pressed into 16:9.
+  const float shape = static_cast<float>(width) / static_cast<float>(height);
+  const glm::vec2 fitted = shape >= pictureBox_.x / pictureBox_.y ? glm::vec2(pictureBox_.x, pictureBox_.x / shape)
+                                                                  : glm::vec2(pictureBox_.y * shape, pictureBox_.y);
+  showphoto->object().rect().sizeDelta = fitted;
+  showphoto->object().parent()->rect().sizeDelta = fitted + frameBorder_;
 }
 
 void PhotoShare::SavePhoto() {

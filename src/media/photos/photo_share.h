@@ -3,6 +3,7 @@
 // the data folder's photo folder, and the host is asked to add it to the album.
 #pragma once
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
@@ -47,8 +48,14 @@ class PhotoShare : public engine::Component {
   std::shared_ptr<const engine::PixelImage> Picturebyte;
 
  private:
+  // The picture keeps the photo's shape inside the panel's place for it, with the frame
+  // around it.
+  void fitPicture(int width, int height);
+
   std::string photoCameraPath_ = "PhotoCamera";
-  std::string savedFile_;  // the file of the picture shown, once written
+  glm::vec2 pictureBox_{0.0f};   // the most room the picture has (the scene's size)
+  glm::vec2 frameBorder_{0.0f};  // how much the frame reaches round the picture
+  std::string savedFile_;        // the file of the picture shown, once written
 };
 
 }  // namespace mp

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "engine/host/host_activity.h"
 #include "engine/render/png_file.h"
@@ -33,11 +35,12 @@ class PhotosTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   // The house, on a store that outlives it (a restart keeps the saved game).
-  void open(const std::string& language = "Chinese") {
+  void open(const std::string& language = "Chinese", glm::ivec2 screen = {1920, 1080}) {
     house.reset();
     testing_support::TestWorldOptions o;
     o.prefs = &store;
     o.language = language;
+    o.screen = screen;
     house = std::make_unique<TestHouse>(testing_support::SavedGame{}, o, [this](TestHouse& h) {
       h.tw.platform().folder = dir;
       renderer = std::make_unique<engine::NullRenderer>(h.tw.world());
@@ -135,6 +138,26 @@ TEST_F(PhotosTest, APhotoThatCannotBeWrittenSaysSoAndLosesNothing) {
   house->tw.frames(1);
   EXPECT_EQ(store.getInt("cat1_photo_id"), 2);
   EXPECT_NO_THROW(engine::readPng(dir / "Screenshots" / "CatPhoto2.jpg"));
+}
+
+// The card shows the photo in its own shape: a 4:3 or a 21:9 window's photo is neither
+// squeezed nor stretched into the 16:9 place, and the frame stays close round it.
+TEST_F(PhotosTest, TheCardShowsThePhotoInItsOwnShape) {
+  for (glm::ivec2 screen : {glm::ivec2{1600, 1200}, {1920, 1080}, {2560, 1080}}) {
+    const std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    open("Chinese", screen);
+    engine::Object& picture = house->tw.at("Canvas/Photo/frame/showphoto");
+    const glm::vec2 box = picture.rect().sizeDelta;
+    const glm::vec2 border = house->tw.at("Canvas/Photo/frame").rect().sizeDelta - box;
+    takePhoto();
+    const glm::vec2 shown = picture.rect().sizeDelta;
+    EXPECT_NEAR(shown.x / shown.y, float(screen.x) / float(screen.y), 0.01f) << shape;
+    EXPECT_LE(shown.x, box.x + 0.01f) << shape;
+    EXPECT_LE(shown.y, box.y + 0.01f) << shape;
+    EXPECT_TRUE(std::abs(shown.x - box.x) < 0.01f || std::abs(shown.y - box.y) < 0.01f) << shape << " uses its room";
+    const glm::vec2 frame = house->tw.at("Canvas/Photo/frame").rect().sizeDelta;
+    EXPECT_LT(glm::distance(frame, shown + border), 0.01f) << shape;
+  }
 }
 
 TEST_F(PhotosTest, SharingNamesTheLastPhotoAndTheFirstSharePaysOnce) {
