@@ -23,6 +23,14 @@ void Camera::configure(const Fields& f) {
   if (orthographicSize <= 0) f.fail("orthographicSize", "must be positive");
   backgroundColor = f.get("backgroundColor", backgroundColor);
   depth = f.get("depth", depth);
+  fitAspect = f.get("fitAspect", fitAspect);
+  if (fitAspect < 0) f.fail("fitAspect", "must be a width over height, or 0 for none");
+}
+
+float Camera::verticalFieldOfView(float aspect) const {
+  if (fitAspect <= 0 || aspect <= 0 || aspect >= fitAspect) return fieldOfView;
+  float t = std::tan(glm::radians(fieldOfView) * 0.5f) * fitAspect / aspect;
+  return glm::degrees(2.0f * std::atan(t));
 }
 
 void Camera::onEnable() { world().physics().addCamera(*this); }
@@ -31,7 +39,7 @@ void Camera::onDisable() { world().physics().removeCamera(*this); }
 Camera* Camera::main(World& world) { return world.physics().mainCamera(); }
 
 glm::vec2 Camera::viewHalfExtent(float distance, float aspect) const {
-  float halfH = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) * 0.5f);
+  float halfH = orthographic ? orthographicSize : distance * std::tan(glm::radians(verticalFieldOfView(aspect)) * 0.5f);
   return {halfH * aspect, halfH};
 }
 
@@ -99,7 +107,7 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
     float h = orthographicSize, w = h * aspect;
     return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+  return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView(aspect)), aspect, nearClipPlane, farClipPlane);
 }
 
 }  // namespace engine

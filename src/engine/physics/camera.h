@@ -34,6 +34,11 @@ class Camera : public Component {
   static Camera* main(World& world);
 
   float fieldOfView = 60.0f;  // vertical, degrees
+  // When set, a screen narrower than this aspect keeps the width it shows and sees more
+  // above and below instead, so a room is not cut at its sides on a 4:3 window.
+  float fitAspect = 0.0f;
+  // The vertical field of view, in degrees, on a screen of this aspect.
+  float verticalFieldOfView(float aspect) const;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   bool orthographic = false;

@@ -316,7 +316,8 @@ CameraSetup cameraSetup(const Object& camera, glm::ivec2 size) {
     float h = v->orthographicSize, w = h * aspect;
     c.projection = glm::ortho(-w, w, -h, h, v->nearClipPlane, v->farClipPlane);
   } else {
-    c.projection = glm::perspective(glm::radians(v->fieldOfView), aspect, v->nearClipPlane, v->farClipPlane);
+    c.projection =
+        glm::perspective(glm::radians(v->verticalFieldOfView(aspect)), aspect, v->nearClipPlane, v->farClipPlane);
   }
   return c;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/camera.h"
 #include "engine/physics/collider.h"
+#include "support/test_house.h"
 
 namespace {
 
@@ -23,6 +24,21 @@ bool inView(testing_support::TestWorld& tw, glm::vec3 point) {
   const glm::vec3 p = tw.at(kCamera).require<engine::Camera>().worldToScreenPoint(point);
   const glm::vec2 screen = tw.world().screenSize();
   return p.z > 0.0f && p.x >= 0.0f && p.x <= screen.x && p.y >= 0.0f && p.y <= screen.y;
+}
+
+// The rooms keep the width they show on a wide window when the window is narrower, so the
+// double door to the play room, on the living room's right wall, stays whole on a 4:3 screen.
+TEST(RoomMoves, TheRoomKeepsItsWidthOnANarrowWindow) {
+  for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1600, 1200), glm::ivec2(1440, 1080)}) {
+    testing_support::TestWorldOptions o;
+    o.language = "English";
+    o.screen = screen;
+    testing_support::TestHouse h(testing_support::SavedGame{}, o);
+    const glm::vec3 door = h.tw.at("MainGame/AllGameObject/living_room/door").position();
+    // Its two leaves, a metre to each side along the wall.
+    for (float side : {-1.0f, 1.0f})
+      EXPECT_TRUE(inView(h.tw, door + glm::vec3(0.0f, 0.0f, side))) << screen.x << "x" << screen.y << " side " << side;
+  }
 }
 
 struct IconRoom {
