@@ -7,6 +7,8 @@
 #include "cat/rooms/rooms_fixture.h"
 #include "economy/floating_labels.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "support/test_world.h"
 
 namespace {
 
@@ -38,6 +40,17 @@ TEST(PlayRoom, TheDoorRefusesASleepyKittenAndTheHintNamesIt) {
     EXPECT_TRUE(h.shown("Canvas/Hint")) << c.catId << c.language;
     EXPECT_EQ(h.text("Canvas/Hint/wantplay/Text"), c.text) << c.catId << c.language;
     EXPECT_EQ(h.text("Canvas/Hint/wantplay/Text2"), c.text2) << c.catId << c.language;
+    if (c.catId <= 2) {
+      // By the name the kitten choice gave it.
+      testing_support::TestWorldOptions o;
+      o.language = c.language;
+      testing_support::TestWorld start(o);
+      start.loadScene("loading");
+      const std::string card = "Canvas - Loading/Select/Scroll View/cat_" + std::to_string(c.catId) +
+                               (std::string(c.language) == "English" ? "/name_e" : "/name");
+      const std::string name = start.at(card).require<engine::Text>().text();
+      EXPECT_EQ(std::string(c.text).rfind(name, 0), 0u) << "the choice calls kitten " << c.catId << " " << name;
+    }
     EXPECT_EQ(h.cat().CatStateAnima, 0);
     EXPECT_EQ(h.catState(), "nottoeat");
     EXPECT_FALSE(h.shown("MainGame/AllGameObject/Cat/catwant"));
