@@ -286,8 +286,9 @@ void PetPlayer::Action41a() {
   PlayIdle1();
   object().at(kLevelUpEffect).setActive(false);
   // The popup pays the level's gold when the player closes it.
-  const int level = world().prefs().getInt(keys::kPropertyLevel);
-  const int count = Res::Property(level).RewardCount;
+  // Every level passed since the last dance pays its gold here, not only the last one.
+  int count = GameRoot::inst ? GameRoot::inst->takeLevelGold() : 0;
+  if (count <= 0) count = Res::Property(world().prefs().getInt(keys::kPropertyLevel)).RewardCount;
   world().at("GameData").require<ShowEffect>().ShowEffects(ShowEffect::kLevelUp, 1, count, 0);
 }
 

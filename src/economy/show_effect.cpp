@@ -151,7 +151,7 @@ void ShowEffect::showLevelPage() {
   ellect_gotitem->setActive(false);
   const int level = world().prefs().getInt(keys::kPropertyLevel);
   catlevel->setText(std::to_string(level));
-  gold_count->setText("+" + std::to_string(Res::Property(level).RewardCount));
+  gold_count->setText("+" + std::to_string(curcount));
   playEconomySound(world(), sound::kReward);
   for (const auto& [id, prop] : Res::UnLockedPropInfos)
     if (id >= 1 && prop.UnLocked == level) unlockitems.push_back(prop.PropId);

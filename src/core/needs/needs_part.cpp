@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "cat/cat_controller.h"
 #include "core/config/decimal.h"
@@ -144,11 +145,15 @@ void NeedsPart::Cat_Exp_Value(int x) {
     root().playSound(sound::kLevelUp);
     cat_lv_text->setText(std::to_string(cat_level_));
     LevelUpAnima_ = true;
+    // A potion that fills every need can pass several levels before the dance comes.
+    levelGold_ += Res::Property(cat_level_).RewardCount;
   }
   const int next = Res::Property(cat_level_).Exp;
   head_exp_->setFillAmount(next > 0 ? std::min(1.0f, static_cast<float>(cat_exp) / static_cast<float>(next)) : 1.0f);
   prefs.setInt(keys::kPropertyExp, cat_exp);
 }
+
+int NeedsPart::takeLevelGold() { return std::exchange(levelGold_, 0); }
 
 // ---------------------------------------------------------------------------------------
 // Rates and the gradual gain

@@ -55,6 +55,9 @@ class NeedsPart : public engine::PartOf<GameRoot, NeedsPart> {
   // A level was reached and the kitten's dance is still to come.
   bool LevelUpAnima() const { return LevelUpAnima_; }
   void LevelUpAnima(bool v) { LevelUpAnima_ = v; }
+  // The gold of every level reached since the last dance, which its popup pays in one;
+  // taking it starts the count again.
+  int takeLevelGold();
   // The gain now running: its type (0 none) and target.
   int changevaluetype() const { return changevaluetype_; }
   int now_value() const { return now_value_; }
@@ -122,6 +125,7 @@ class NeedsPart : public engine::PartOf<GameRoot, NeedsPart> {
   bool show_play_text = false, show_eat_text = false, show_sleep_text = false, show_bathe_text = false,
        show_shit_text = false;
   bool LevelUpAnima_ = false;
+  int levelGold_ = 0;
 
   // The need display, bound at creation: icons, bars and backgrounds of the five needs.
   std::array<engine::Object*, 15> CatStates{};

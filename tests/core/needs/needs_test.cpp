@@ -196,6 +196,33 @@ TEST(Level, LevelUpDanceAndPopupWhenTheKittenIsFree) {
   EXPECT_FALSE(sparkle.activeSelf());
 }
 
+// Levels passed one after another before the kitten is free to dance all pay their gold
+// in the one popup that follows.
+TEST(Level, TwoLevelsAtOncePayBothLevelsGold) {
+  SavedGame g;
+  g.level = 1;
+  House h(g);
+  const int level2 = mp::Res::Property(2).RewardCount, level3 = mp::Res::Property(3).RewardCount;
+  ASSERT_GT(level2, 0);
+  h.root().Cat_Exp_Value(mp::Res::Property(1).Exp);
+  h.root().Cat_Exp_Value(mp::Res::Property(2).Exp);
+  ASSERT_EQ(h.root().cat_level(), 3);
+  const int gold = h.prefs().getInt(mp::keys::kCoinGolds);
+  h.tw.frames(1);
+  h.tw.wait(3.2);
+  ASSERT_TRUE(h.tw.at("Canvas/LevelUp").activeSelf());
+  EXPECT_EQ(h.tw.at("Canvas/LevelUp/level_bg/gold_count").require<engine::Text>().text(),
+            "+" + std::to_string(level2 + level3));
+  h.tw.click("Canvas/LevelUp/close");
+  EXPECT_EQ(h.prefs().getInt(mp::keys::kCoinGolds), gold + level2 + level3);
+  // The next single level pays its own gold alone.
+  h.root().Cat_Exp_Value(mp::Res::Property(3).Exp);
+  h.tw.frames(1);
+  h.tw.wait(3.2);
+  h.tw.click("Canvas/LevelUp/close");
+  EXPECT_EQ(h.prefs().getInt(mp::keys::kCoinGolds), gold + level2 + level3 + mp::Res::Property(4).RewardCount);
+}
+
 // The task rows are kept by handles: a row destroyed with its panel is dropped, the others
 // still hear the report.
 TEST(Needs, ADestroyedTaskRowIsDroppedFromTheReports) {
