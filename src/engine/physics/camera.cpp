@@ -24,7 +24,8 @@ void Camera::configure(const Fields& f) {
   backgroundColor = f.get("backgroundColor", backgroundColor);
   depth = f.get("depth", depth);
   fitAspect = f.get("fitAspect", fitAspect);
-  if (fitAspect < 0) f.fail("fitAspect", "must be a width over height, or 0 for none");
+  if (!(fitAspect >= 0.0f && fitAspect <= 100.0f))
+    f.fail("fitAspect", "must be a width over height (16:9 is 1.7778), or 0 for none");
 }
 
 float Camera::verticalFieldOfView(float aspect) const {
