@@ -114,6 +114,25 @@ class CameraTest : public RaycastTest {
   }
 };
 
+// A camera that keeps a 16:9 width shows a 4:3 screen the same width and taller, and the
+// tap ray and the drawing agree on it; wider screens see as a plain camera does.
+TEST_F(CameraTest, AKeptWidthHoldsOnNarrowerScreens) {
+  Camera& cam = camera("Main Camera", {0, 1, -10});
+  cam.fieldOfView = 90.0f;
+  cam.fitAspect = 16.0f / 9.0f;
+  const glm::vec3 edge{5 * 16.0f / 9.0f, 1, -5};  // the right edge of the 16:9 view, 5 ahead
+  expectNear(cam.worldToScreenPoint(edge, {1920, 1080}), {1920, 540, 5});
+  expectNear(cam.worldToScreenPoint(edge, {1440, 1080}), {1440, 540, 5});
+  expectNear(cam.screenPointToRay({1440, 540}, {1440, 1080}).direction,
+             cam.screenPointToRay({1920, 540}, {1920, 1080}).direction);
+  EXPECT_NEAR(cam.verticalFieldOfView(16.0f / 9.0f), 90.0f, 1e-4f);
+  EXPECT_GT(cam.verticalFieldOfView(4.0f / 3.0f), 90.0f);
+  EXPECT_NEAR(cam.verticalFieldOfView(21.0f / 9.0f), 90.0f, 1e-4f);
+  // The drawing's projection puts the edge on the screen's edge too.
+  glm::vec4 clip = cam.projectionMatrix(4.0f / 3.0f) * cam.viewMatrix() * glm::vec4(edge, 1.0f);
+  EXPECT_NEAR(clip.x / clip.w, 1.0f, 1e-3f);
+}
+
 TEST_F(CameraTest, ScreenPointsAndWorldPointsMapBothWays) {
   Camera& cam = camera("Main Camera", {0, 1, -10});
   cam.fieldOfView = 90.0f;

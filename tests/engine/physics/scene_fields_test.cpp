@@ -51,6 +51,7 @@ TEST(PhysicsSceneFields, ComponentsReadTheirFields) {
   } bad[] = {
       {R"({ "type": "Camera", "fieldOfView": 0 })", "fieldOfView"},
       {R"({ "type": "Camera", "nearClipPlane": 5, "farClipPlane": 1 })", "farClipPlane"},
+      {R"({ "type": "Camera", "fitAspect": -1.5 })", "fitAspect"},
       {R"({ "type": "BoxCollider", "size": [1, 1] })", "size"},
       {R"({ "type": "SphereCollider", "radius": -1 })", "radius"},
       {R"({ "type": "BoxCollider", "istrigger": true })", "istrigger"},
