@@ -165,6 +165,22 @@ TEST_F(Jigsaw, EachPieceInItsSlotCoversItsCellAlone) {
   EXPECT_LT(glm::distance(shadow.rect().anchoredPosition, under + glm::vec2(10, -10)), 0.01f);
 }
 
+// A loose piece's picture lies inside the frame of the spot where it waits, whichever piece
+// it is: the clear part of a piece's frame moves its picture off the spot's middle.
+TEST_F(Jigsaw, EachLoosePieceShowsInsideTheStartFrame) {
+  jigsaw().ShowJigsaw();
+  const engine::Object& spot = house.tw.at("Canvas/Jigsaw/Jigsaw/StartSpot");
+  const glm::vec2 half = spot.rect().sizeDelta / 2.0f;
+  const glm::vec2 middle = spot.rect().anchoredPosition;
+  for (int piece = 0; piece < 9; ++piece) {
+    const mp::JigsawManager::Cell cell = jigsaw().cellOf(piece);
+    const glm::vec2 shown = mp::JigsawManager::kStartSpot + cell.centre - mp::JigsawManager::slotPosition(piece);
+    const glm::vec2 reach = glm::abs(shown - middle) + cell.size / 2.0f;
+    EXPECT_LE(reach.x, half.x) << "piece " << piece;
+    EXPECT_LE(reach.y, half.y) << "piece " << piece;
+  }
+}
+
 TEST_F(Jigsaw, ThreePicturesAnOpeningAtMost) {
   jigsaw().ShowJigsaw();
   for (int picture = 1; picture <= 3; ++picture) {
