@@ -2,8 +2,13 @@
 // hits, the pool over a restart, the pause and the payment at the end.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "economy/floating_labels.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "minigames/hitmouse/hit_mouse_main.h"
 #include "minigames/hitmouse/hit_mouse_parts.h"
@@ -199,6 +204,37 @@ TEST_F(HitMouse, ANativeAdvertAnswerMovesThePagesUpByTheirHeight) {
   tw.world().postMessage("CallBackHitMouse", "IsNativeCallBack", "false");
   tw.frames(1);
   EXPECT_EQ(bg.localPosition(), glm::vec3(0));
+}
+
+// From 4:3 to 21:9 the lanes lie inside the window, and the clock, the coins and the pause
+// button stay off them, their holes and strike zones, and off the kitten on any lane.
+TEST(HitMouseLayout, TheHudKeepsOffTheLanesAndTheKitten) {
+  for (glm::ivec2 screen : {glm::ivec2{1600, 1200}, {1920, 1080}, {2560, 1080}}) {
+    const std::string shape = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    testing_support::TestWorldOptions o;
+    o.screen = screen;
+    testing_support::TestWorld tw(o);
+    tw.loadScene("HitMouse");
+    tw.frames(1);
+    std::vector<std::pair<std::string, engine::ScreenRect>> hud;
+    for (const char* part : {"Canvas/Hud/TimeBox", "Canvas/Hud/GoldBox", "Canvas/Hud/Pause"})
+      hud.emplace_back(part, engine::screenRect(tw.at(part)));
+    const auto keepsOff = [&](const engine::Object& o) {
+      for (const auto& [name, r] : hud)
+        EXPECT_FALSE(r.overlaps(engine::screenRect(o))) << shape << ": " << name << " lies over " << o.path();
+    };
+    const engine::ScreenRect window{glm::vec2(0.0f), glm::vec2(screen)};
+    for (const auto& lane : tw.at("Canvas/Game/Lanes").children()) {
+      keepsOff(*lane);
+      const engine::ScreenRect r = engine::screenRect(*lane);
+      EXPECT_TRUE(window.contains(r.min) && window.contains(r.max))
+          << shape << ": " << lane->path() << " leaves the window";
+    }
+    for (int index = 0; index < 4; ++index) {
+      mp::HitMouseMain::Instance->HitMouse(index);
+      keepsOff(tw.at("Canvas/Game/Cat"));
+    }
+  }
 }
 
 TEST(HitMouseKinds, ABigMouseComesOnOneDrawInTen) {
