@@ -242,7 +242,11 @@ void FittingRoom::cameraToStage() {
   cameraPosition_ = cam.position();
   cameraRotation_ = cam.rotation();
   cameraFieldOfView_ = camera.fieldOfView;
+  cameraFitAspect_ = camera.fitAspect;
   camera.fieldOfView = kStageFieldOfView;
+  // The stage is framed for the window's own shape: the rooms' kept width would shrink
+  // the kitten on a narrow window and push it off the middle of the free part.
+  camera.fitAspect = 0.0f;
   placeStageCamera();
 }
 
@@ -267,7 +271,9 @@ void FittingRoom::cameraBack() {
   engine::Object& cam = requireGameRoot(world()).mainCamera();
   cam.setPosition(cameraPosition_);
   cam.setRotation(cameraRotation_);
-  cam.require<engine::Camera>().fieldOfView = cameraFieldOfView_;
+  engine::Camera& camera = cam.require<engine::Camera>();
+  camera.fieldOfView = cameraFieldOfView_;
+  camera.fitAspect = cameraFitAspect_;
 }
 
 }  // namespace mp

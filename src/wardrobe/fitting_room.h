@@ -71,6 +71,7 @@ class FittingRoom : public engine::Component {
   glm::vec3 cameraPosition_{0.0f};
   glm::quat cameraRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   float cameraFieldOfView_ = 60.0f;
+  float cameraFitAspect_ = 0.0f;
 };
 
 }  // namespace mp

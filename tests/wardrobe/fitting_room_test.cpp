@@ -175,6 +175,10 @@ TEST_F(FittingRoomTest, TheStageKittenShowsWholeBesideThePanel) {
     };
     check(house->tw.at("MainGame/Fit/FitCat"));
     EXPECT_GT(parts, 5) << shape;
+    // The kitten stands a fifth of the way across, in the middle of the part the panel
+    // leaves free, on a narrow window too.
+    const glm::vec3 middle = house->tw.at("MainGame/Fit/FitCat").position() + glm::vec3(0.0f, 0.95f, 0.0f);
+    EXPECT_NEAR(camera->worldToScreenPoint(middle, glm::vec2(screen)).x / screen.x, 0.21f, 0.01f) << shape;
   }
 }
 

@@ -113,7 +113,12 @@ void PhotoShare::Photo3() {
   photocamera->setActive(true);
   photocamera->setPosition(maincamera->position());
   photocamera->setRotation(maincamera->rotation());
-  photocamera->require<engine::Camera>().fieldOfView = maincamera->require<engine::Camera>().fieldOfView;
+  // The photo sees what the window shows: the same view, and on a narrow window the same
+  // kept width.
+  engine::Camera& photo = photocamera->require<engine::Camera>();
+  const engine::Camera& main = maincamera->require<engine::Camera>();
+  photo.fieldOfView = main.fieldOfView;
+  photo.fitAspect = main.fitAspect;
   // The picture is taken once this frame's work is done.
   invoke(ops::kCaptureByCamera, 0.0);
   playGameSound(world(), sound::kPhoto);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/host/host_activity.h"
+#include "engine/physics/camera.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
@@ -157,6 +158,11 @@ TEST_F(PhotosTest, TheCardShowsThePhotoInItsOwnShape) {
     EXPECT_TRUE(std::abs(shown.x - box.x) < 0.01f || std::abs(shown.y - box.y) < 0.01f) << shape << " uses its room";
     const glm::vec2 frame = house->tw.at("Canvas/Photo/frame").rect().sizeDelta;
     EXPECT_LT(glm::distance(frame, shown + border), 0.01f) << shape;
+    // The photo sees as much of the room as the window does, on a narrow window too.
+    const float aspect = float(screen.x) / float(screen.y);
+    EXPECT_FLOAT_EQ(photos().photocamera->require<engine::Camera>().verticalFieldOfView(aspect),
+                    photos().maincamera->require<engine::Camera>().verticalFieldOfView(aspect))
+        << shape;
   }
 }
 
